@@ -1,0 +1,30 @@
+# Two entry points for a fresh machine: `make run` and `make test`.
+BUILD_RELEASE ?= build/release
+BUILD_TEST    ?= build/test
+JOBS          ?= $(shell nproc)
+GEN            = -G Ninja
+
+.PHONY: run test bench deps build-release build-test clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+build-release: deps
+	@cmake -S . -B $(BUILD_RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=Release -DRUSHLANE_TESTS=OFF -DRUSHLANE_BENCH=ON >/dev/null
+	@cmake --build $(BUILD_RELEASE) -j $(JOBS)
+
+run: build-release
+	$(BUILD_RELEASE)/app/rushlane $(ARGS)
+
+build-test: deps
+	@cmake -S . -B $(BUILD_TEST) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DRUSHLANE_SANITIZE=ON -DRUSHLANE_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD_TEST) -j $(JOBS)
+
+test: build-test
+	@cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS)
+
+bench: build-release
+	@bash scripts/bench.sh $(BUILD_RELEASE)
+
+clean:
+	rm -rf build

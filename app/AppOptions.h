@@ -1,0 +1,50 @@
+#pragma once
+// The command line of `rushlane` (the window build) and `rushlane sim` (the headless runner).
+#include <optional>
+#include <string>
+
+struct WindowOptions {
+    std::string scene = "Start";
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    bool mute = false;
+    std::string screenshot;   // write a PNG of the window after `afterFrames` frames, then quit
+    int afterFrames = 60;
+};
+
+struct AdsOptions {
+    float fill = 1.0f;
+    float latency = 0.5f;
+    std::string user = "watch";   // watch | skip | close
+};
+
+struct SimOptions {
+    int map = 0;
+    std::string mode = "One";     // One | Two | Timer | No
+    int car = 0;
+    double seconds = 60;
+    uint64_t seed = 1;
+    int fps = 60;
+    std::string driver = "throttle";   // idle | throttle | autopilot | script:FILE
+    std::string prefs;                 // preferences folder; empty: a fresh temporary one
+    std::string events;                // analytics events file
+    bool untilCrash = false;
+    bool noTraffic = false;
+    int continues = 0;
+    AdsOptions ads;
+    std::string consent = "accept";    // accept | decline | none
+};
+
+struct AppOptions {
+    bool sim = false;
+    WindowOptions window;
+    SimOptions simOptions;
+};
+
+// Parses argv. On --help/--version or an error it prints and returns the exit code to use
+// (0 for help and version, 2 for bad options); otherwise it returns the options.
+struct ParseResult {
+    std::optional<AppOptions> options;
+    int exitCode = 0;
+};
+ParseResult ParseAppOptions(int argc, char** argv);

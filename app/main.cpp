@@ -1,0 +1,16 @@
+// rushlane: the window build, and `rushlane sim`, the headless runner.
+#include <cstdio>
+
+#include "app/AppOptions.h"
+
+int main(int argc, char** argv) {
+    ParseResult parsed = ParseAppOptions(argc, argv);
+    if (!parsed.options) return parsed.exitCode;
+    const AppOptions& o = *parsed.options;
+    if (o.sim) {
+        std::fprintf(stderr, "rushlane sim: the run is not part of this build yet; nothing to simulate.\n");
+        return 1;
+    }
+    std::fprintf(stderr, "rushlane: the window build is not part of this build yet; see `rushlane --help`.\n");
+    return 1;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// A scripted component: the engine calls its hooks in the frame order of Engine.h.
+#include <functional>
+
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+
+class Collider;
+struct Collision;
+
+class Behaviour : public Component {
+public:
+    // Phase order within a phase: ascending, then creation order.
+    virtual int ExecutionOrder() const { return 0; }
+
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(const Coroutine& c);
+    void StopAllCoroutines();
+
+    // Calls fn after `delay` seconds of game time (and then every `repeat` seconds if > 0).
+    void Invoke(std::function<void()> fn, float delay);
+    void InvokeRepeating(std::function<void()> fn, float delay, float repeat);
+    void CancelInvoke();
+    bool IsInvoking() const;
+
+    bool started() const { return started_; }
+
+    // Engine hooks (public so the engine's modules can deliver them).
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnGUI() {}
+    virtual void OnApplicationFocus(bool /*focus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+    virtual void OnTriggerStay(Collider* /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+
+private:
+    friend class Engine;
+    bool started_ = false;
+    uint64_t order_ = 0;   // creation sequence
+    std::vector<Coroutine> invokes_;
+};
+
+using MonoBehaviour = Behaviour;

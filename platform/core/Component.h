@@ -1,0 +1,52 @@
+#pragma once
+// A part of a game object. Engine-called hooks are protected virtuals; the engine
+// decides when they run (see Engine.h for the lifecycle).
+#include <string>
+#include <vector>
+
+#include "platform/core/Object.h"
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(const std::string& t) const;
+
+    // Components that can be switched off (behaviours, colliders, renderers, sources).
+    bool enabled() const { return enabled_; }
+    void enabled(bool on);
+    // Enabled and on an object active in the hierarchy.
+    bool isActiveAndEnabled() const { return activeAndEnabled_; }
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+protected:
+    Component() = default;
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // Components that cannot be switched off (Transform) return false.
+    virtual bool CanDisable() const { return true; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool activeAndEnabled_ = false;
+    bool destroyed_ = false;
+};

@@ -1,0 +1,331 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+
+#include "platform/core/Debug.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+
+Engine& Engine::Get() {
+    static Engine e;
+    return e;
+}
+
+Engine::Engine() : routines_(std::make_unique<RoutineScheduler>()) {}
+
+RoutineScheduler& Engine::routines() { return *routines_; }
+int64_t Engine::frameCount() const { return Time::frameCount(); }
+
+void Engine::AddModule(EngineModule* m) {
+    if (std::find(modules_.begin(), modules_.end(), m) == modules_.end()) modules_.push_back(m);
+}
+void Engine::RemoveModule(EngineModule* m) { std::erase(modules_, m); }
+
+// ---- objects ----
+
+GameObject* Engine::CreateObject(const std::string& name) {
+    auto go = std::unique_ptr<GameObject>(new GameObject());
+    GameObject* raw = go.get();
+    raw->name = name;
+    raw->scene_ = SceneManager::activeSceneName();
+    objects_.push_back(std::move(go));
+    raw->AddComponent<Transform>();
+    if (buildDepth_ > 0)
+        batch_.push_back(raw);
+    else
+        raw->live_ = true;
+    return raw;
+}
+
+void Engine::Attach(GameObject* go, Component* c) {
+    if (go->components_.size() == 1 && !go->transform_) go->transform_ = static_cast<Transform*>(c);
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        b->order_ = nextOrder_++;
+        added_.push_back(b);
+    }
+    if (go->live_ && go->activeInHierarchy()) Wake(c);
+}
+
+size_t Engine::liveObjectCount() const {
+    size_t n = 0;
+    for (auto& go : objects_) n += go->alive() ? 1 : 0;
+    return n;
+}
+
+void Engine::DontDestroyOnLoad(GameObject* go) {
+    if (!go) return;
+    GameObject* root = go->transform()->root()->gameObject();
+    root->dontDestroy_ = true;
+    root->scene_.clear();
+}
+
+void Engine::BeginBuild() { ++buildDepth_; }
+
+void Engine::EndBuild() {
+    if (buildDepth_ == 0 || --buildDepth_ > 0) return;
+    std::vector<GameObject*> batch;
+    batch.swap(batch_);
+    for (GameObject* go : batch) go->live_ = true;
+    for (GameObject* go : batch) {
+        if (go->destroyed_) continue;
+        Transform* p = go->transform()->parent();
+        bool batchRoot = !p || std::find(batch.begin(), batch.end(), p->gameObject()) == batch.end();
+        if (batchRoot && go->activeInHierarchy()) Activate(go);
+    }
+}
+
+// ---- lifecycle ----
+
+void Engine::Wake(Component* c) {
+    GameObject* go = c->gameObject_;
+    if (c->destroyed_) return;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+    }
+    if (c->destroyed_ || !go->activeInHierarchy()) return;
+    if (c->enabled_ && !c->activeAndEnabled_) {
+        c->activeAndEnabled_ = true;
+        c->OnEnable();
+        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->started_) pendingStarts_.push_back(b);
+    }
+}
+
+void Engine::Activate(GameObject* go) {
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+        if (!go->activeInHierarchy()) return;   // an Awake switched it off again
+        Wake(go->components_[i].get());
+    }
+    auto children = go->transform_->children();
+    for (Transform* t : children) {
+        GameObject* child = t->gameObject();
+        if (child->live_ && !child->destroyed_ && child->activeInHierarchy()) Activate(child);
+    }
+}
+
+void Engine::Deactivate(GameObject* go) {
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+        Component* c = go->components_[i].get();
+        if (c->activeAndEnabled_) {
+            c->activeAndEnabled_ = false;
+            c->OnDisable();
+        }
+        if (auto* b = dynamic_cast<Behaviour*>(c)) routines_->StopOwnedBy(b);
+    }
+    auto children = go->transform_->children();
+    for (Transform* t : children) {
+        GameObject* child = t->gameObject();
+        if (child->live_ && !child->destroyed_ && child->activeSelf_) Deactivate(child);
+    }
+}
+
+void Engine::HierarchyActivityChanged(GameObject* go, bool wasActive) {
+    if (!go->live_ || go->destroyed_) return;
+    bool now = go->activeInHierarchy();
+    if (now == wasActive) return;
+    if (now)
+        Activate(go);
+    else
+        Deactivate(go);
+}
+
+void Engine::EnabledChanged(Component* c) {
+    GameObject* go = c->gameObject_;
+    if (!go->live_ || go->destroyed_ || !go->activeInHierarchy()) return;
+    if (c->enabled_) {
+        Wake(c);
+    } else if (c->activeAndEnabled_) {
+        c->activeAndEnabled_ = false;
+        c->OnDisable();
+    }
+}
+
+void Engine::MergeAdded() {
+    if (added_.empty()) return;
+    auto key = [](const Behaviour* b) { return std::make_pair(b->ExecutionOrder(), b->order_); };
+    for (Behaviour* b : added_) {
+        auto at = std::upper_bound(behaviours_.begin(), behaviours_.end(), b,
+                                   [&](const Behaviour* x, const Behaviour* y) { return key(x) < key(y); });
+        behaviours_.insert(at, b);
+    }
+    added_.clear();
+}
+
+void Engine::RunStarts() {
+    while (!pendingStarts_.empty()) {
+        std::vector<Behaviour*> batch;
+        batch.swap(pendingStarts_);
+        std::stable_sort(batch.begin(), batch.end(), [](const Behaviour* a, const Behaviour* b) {
+            return std::make_pair(a->ExecutionOrder(), a->order_) < std::make_pair(b->ExecutionOrder(), b->order_);
+        });
+        for (Behaviour* b : batch) {
+            // One that was switched off before its Start is queued again by its next OnEnable.
+            if (b->started_ || b->destroyed_ || !b->activeAndEnabled_) continue;
+            b->started_ = true;
+            b->Start();
+        }
+    }
+}
+
+template <class F>
+void Engine::EachBehaviour(F&& f) {
+    MergeAdded();
+    RunStarts();
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->activeAndEnabled_ && b->started_ && !b->destroyed_) f(b);
+    }
+}
+
+void Engine::BroadcastFocus(bool focus) {
+    MergeAdded();
+    for (size_t i = 0; i < behaviours_.size(); ++i)
+        if (behaviours_[i]->activeAndEnabled_) behaviours_[i]->OnApplicationFocus(focus);
+}
+
+void Engine::BroadcastPause(bool paused) {
+    MergeAdded();
+    for (size_t i = 0; i < behaviours_.size(); ++i)
+        if (behaviours_[i]->activeAndEnabled_) behaviours_[i]->OnApplicationPause(paused);
+}
+
+// ---- the frame ----
+
+void Engine::Frame(int64_t realDeltaNs) {
+    int steps = Time::BeginFrame(realDeltaNs);
+    Time::Clock& clock = Time::clock();
+    for (int i = 0; i < steps; ++i) {
+        clock.fixedNs += Time::kFixedStepNs;
+        clock.inFixed = true;
+        EachBehaviour([](Behaviour* b) { b->FixedUpdate(); });
+        for (size_t m = 0; m < modules_.size(); ++m) modules_[m]->FixedStep();
+        clock.inFixed = false;
+        routines_->Resume(RoutinePhase::FixedUpdate);
+    }
+    if (!focusSent_) {
+        focusSent_ = true;
+        BroadcastFocus(true);   // the launch counts as gaining focus
+    }
+    for (size_t m = 0; m < modules_.size(); ++m) modules_[m]->Input();
+    EachBehaviour([](Behaviour* b) { b->Update(); });
+    routines_->Resume(RoutinePhase::Frame);
+    EachBehaviour([](Behaviour* b) { b->LateUpdate(); });
+    for (size_t m = 0; m < modules_.size(); ++m) modules_[m]->Render();
+    EachBehaviour([](Behaviour* b) { b->OnGUI(); });
+    for (size_t m = 0; m < modules_.size(); ++m) modules_[m]->AfterGUI();
+    routines_->Resume(RoutinePhase::EndOfFrame);
+    ProcessDestroys(false);
+    SceneManager::ProcessPending();
+    Sweep();
+    routines_->Compact();
+    for (size_t m = 0; m < modules_.size(); ++m) modules_[m]->EndFrame();
+}
+
+// ---- destruction ----
+
+void Engine::Destroy(Object* obj, float delay) {
+    if (!obj || !obj->alive()) return;
+    if (dynamic_cast<Transform*>(obj)) {
+        Debug::LogError("Destroying a Transform is not allowed; destroy its game object");
+        return;
+    }
+    destroys_.push_back({Ref<Object>(obj), Time::timeAsDouble() + std::max(0.0f, delay)});
+}
+
+void Engine::ProcessDestroys(bool all) {
+    double now = Time::timeAsDouble();
+    std::vector<PendingDestroy> due;
+    std::vector<PendingDestroy> later;
+    for (auto& d : destroys_) (all || d.due <= now ? due : later).push_back(d);
+    destroys_ = std::move(later);
+    for (auto& d : due) {
+        Object* o = d.target.get();
+        if (!o) continue;
+        if (auto* go = dynamic_cast<GameObject*>(o))
+            DestroyNow(go);
+        else if (auto* c = dynamic_cast<Component*>(o))
+            DestroyComponentNow(c);
+    }
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+    if (c->destroyed_) return;
+    if (c->activeAndEnabled_) {
+        c->activeAndEnabled_ = false;
+        c->OnDisable();
+    }
+    if (auto* b = dynamic_cast<Behaviour*>(c)) routines_->StopOwnedBy(b);
+    if (c->awoken_) c->OnDestroy();
+    c->destroyed_ = true;
+    c->life()->alive = false;
+    sweepNeeded_ = true;
+}
+
+void Engine::DestroyNow(GameObject* go) {
+    if (go->destroyed_) return;
+    if (go->live_ && go->activeInHierarchy()) Deactivate(go);
+    DestroyTree(go);
+    if (Transform* p = go->transform_->parent()) std::erase(p->children_, go->transform_);
+    go->transform_->parent_ = nullptr;
+    sweepNeeded_ = true;
+}
+
+void Engine::DestroyTree(GameObject* go) {
+    go->destroyed_ = true;
+    for (auto* m : modules_) m->ObjectDestroyed(go);
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+        Component* c = go->components_[i].get();
+        if (c->destroyed_) continue;
+        if (auto* b = dynamic_cast<Behaviour*>(c)) routines_->StopOwnedBy(b);
+        if (c->awoken_) c->OnDestroy();
+        c->destroyed_ = true;
+        c->life()->alive = false;
+    }
+    auto children = go->transform_->children_;
+    for (Transform* t : children) DestroyTree(t->gameObject());
+    go->life()->alive = false;
+}
+
+void Engine::Sweep() {
+    if (!sweepNeeded_) return;
+    sweepNeeded_ = false;
+    auto gone = [](const Behaviour* b) { return b->destroyed_; };
+    std::erase_if(behaviours_, gone);
+    std::erase_if(added_, gone);
+    std::erase_if(pendingStarts_, gone);
+    std::erase_if(batch_, [](const GameObject* g) { return g->destroyed_; });
+    for (auto& go : objects_) {
+        if (go->destroyed_) continue;
+        std::erase_if(go->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return g->destroyed_; });
+}
+
+void Engine::DestroySceneObjects() {
+    std::vector<GameObject*> roots;
+    for (auto& go : objects_)
+        if (!go->destroyed_ && !go->transform_->parent() && !go->dontDestroy_) roots.push_back(go.get());
+    for (GameObject* go : roots) DestroyNow(go);
+    Sweep();
+}
+
+void Engine::Reset() {
+    std::vector<GameObject*> roots;
+    for (auto& go : objects_)
+        if (!go->destroyed_ && !go->transform_->parent()) roots.push_back(go.get());
+    for (GameObject* go : roots) DestroyNow(go);
+    destroys_.clear();
+    Sweep();
+    routines_->Clear();
+    objects_.clear();
+    behaviours_.clear();
+    added_.clear();
+    pendingStarts_.clear();
+    batch_.clear();
+    buildDepth_ = 0;
+    focusSent_ = false;
+    Time::Reset();
+    SceneManager::Reset();
+}

@@ -1,0 +1,130 @@
+#pragma once
+// The main loop and the owner of every game object.
+//
+// Frame order:
+//   1. fixed steps: FixedUpdate of every enabled behaviour, then the modules' physics
+//      step (integrate, detect contacts, fire events), then WaitForFixedUpdate routines
+//   2. the modules' input (pointer and key events)
+//   3. Update
+//   4. routines waiting on frames or time
+//   5. LateUpdate
+//   6. the modules' render, then OnGUI of every behaviour, then the modules' GUI pass
+//   7. WaitForEndOfFrame routines
+//   8. deferred destroys
+//   9. a pending scene load
+// Within a phase behaviours run by ascending ExecutionOrder(), then creation order.
+//
+// Lifecycle: Awake once when the object is first active in the hierarchy (disabled
+// components too); OnEnable whenever it becomes active and enabled; Start once before its
+// first Update or FixedUpdate, only while enabled; OnDisable; OnDestroy. Awake, OnEnable
+// and OnDisable run inside Instantiate, SetActive and the enabled setter. Objects built by
+// a scene or a template wake only once the whole build is done.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+
+// A subsystem that takes part in the frame (physics, input, render, audio).
+class EngineModule {
+public:
+    virtual ~EngineModule() = default;
+    virtual void FixedStep() {}        // after FixedUpdate of each fixed step
+    virtual void Input() {}            // before Update
+    virtual void Render() {}           // after LateUpdate, before OnGUI
+    virtual void AfterGUI() {}         // after OnGUI
+    virtual void EndFrame() {}         // after the frame's destroys and scene load
+    virtual void ObjectDestroyed(GameObject*) {}
+};
+
+class RoutineScheduler;
+
+class Engine {
+public:
+    static Engine& Get();
+
+    // Runs one frame that took `realDeltaNs` of real time.
+    void Frame(int64_t realDeltaNs);
+    int64_t frameCount() const;
+
+    // Destroys every object, persistent ones too, and resets the clock (tests, shutdown).
+    void Reset();
+
+    void AddModule(EngineModule* m);
+    void RemoveModule(EngineModule* m);
+
+    GameObject* CreateObject(const std::string& name);
+    void Destroy(Object* obj, float delay = 0.0f);
+    void DontDestroyOnLoad(GameObject* go);
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    size_t liveObjectCount() const;
+
+    // Scenes and templates build between these; their objects wake at the outermost End.
+    void BeginBuild();
+    void EndBuild();
+    bool building() const { return buildDepth_ > 0; }
+
+    RoutineScheduler& routines();
+
+    // Called by GameObject, Transform and Component when activity may have changed.
+    void HierarchyActivityChanged(GameObject* go, bool wasActive);
+    void EnabledChanged(Component* c);
+    void BroadcastFocus(bool focus);
+    void BroadcastPause(bool paused);
+    // Destroys every object that is not kept across loads, at once (scene loads).
+    void DestroySceneObjects();
+    void Attach(GameObject* go, Component* c);
+
+private:
+    Engine();
+    void Wake(Component* c);
+    void Activate(GameObject* go);
+    void Deactivate(GameObject* go);
+    void MergeAdded();
+    void RunStarts();
+    template <class F>
+    void EachBehaviour(F&& f);
+    void ProcessDestroys(bool all);
+    void DestroyNow(GameObject* go);
+    void DestroyTree(GameObject* go);
+    void DestroyComponentNow(Component* c);
+    void Sweep();
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;   // sorted by (execution order, creation)
+    std::vector<Behaviour*> added_;
+    std::vector<Behaviour*> pendingStarts_;
+    struct PendingDestroy {
+        Ref<Object> target;
+        double due;
+    };
+    std::vector<PendingDestroy> destroys_;
+    std::vector<EngineModule*> modules_;
+    std::vector<GameObject*> batch_;
+    int buildDepth_ = 0;
+    uint64_t nextOrder_ = 1;
+    bool sweepNeeded_ = false;
+    bool focusSent_ = false;
+    std::unique_ptr<RoutineScheduler> routines_;
+};
+
+// The engine's object functions, as game code calls them.
+inline void Destroy(Object* obj, float delay = 0.0f) { Engine::Get().Destroy(obj, delay); }
+inline void DontDestroyOnLoad(GameObject* go) { Engine::Get().DontDestroyOnLoad(go); }
+
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    for (auto& go : Engine::Get().objects())
+        if (go->alive() && (includeInactive || go->activeInHierarchy()))
+            if (T* t = go->GetComponent<T>()) return t;
+    return nullptr;
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> out;
+    for (auto& go : Engine::Get().objects())
+        if (go->alive() && (includeInactive || go->activeInHierarchy()))
+            for (T* t : go->GetComponents<T>()) out.push_back(t);
+    return out;
+}

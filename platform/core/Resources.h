@@ -1,0 +1,65 @@
+#pragma once
+// Packaged assets by path under the asset folders: texts, JSON, bytes, typed assets
+// through registered loaders, and templates. Paths are relative ("Sounds/gear"); the
+// extension may be left out. Paths that leave the asset folders are refused.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/core/Template.h"
+
+class Asset {
+public:
+    virtual ~Asset() = default;
+    std::string name;
+};
+
+class TextAsset : public Asset {
+public:
+    std::string text;
+};
+
+class Resources {
+public:
+    using Bytes = std::vector<uint8_t>;
+
+    static std::optional<std::string> LoadText(const std::string& path);
+    static std::optional<Bytes> LoadBytes(const std::string& path);
+    // Missing or unparsable files give nothing (a parse error is logged).
+    static std::optional<nlohmann::json> LoadJson(const std::string& path);
+
+    // A typed asset through the loader registered for T; cached per path.
+    template <class T>
+    static std::shared_ptr<T> Load(const std::string& path) {
+        return std::dynamic_pointer_cast<T>(LoadAsset(typeid(T), path));
+    }
+    template <class T>
+    static void RegisterLoader(std::vector<std::string> extensions,
+                               std::function<std::shared_ptr<T>(const Bytes&, const std::string& name)> load) {
+        RegisterLoaderFor(typeid(T), std::move(extensions),
+                          [load](const Bytes& b, const std::string& n) -> std::shared_ptr<Asset> { return load(b, n); });
+    }
+
+    static void RegisterTemplate(const std::string& path, Template t);
+    // Null when no template is registered under the path.
+    static const Template* LoadTemplate(const std::string& path);
+
+    // Folders searched in order; by default the generated and the packaged assets.
+    static void AddSearchPath(const std::string& dir);
+    static std::vector<std::string> searchPaths();
+    static std::optional<std::filesystem::path> Resolve(const std::string& path,
+                                                        const std::vector<std::string>& extensions = {});
+    static void UnloadUnusedAssets();
+
+private:
+    using AnyLoader = std::function<std::shared_ptr<Asset>(const Bytes&, const std::string&)>;
+    static std::shared_ptr<Asset> LoadAsset(std::type_index type, const std::string& path);
+    static void RegisterLoaderFor(std::type_index type, std::vector<std::string> extensions, AnyLoader load);
+};
