@@ -1,0 +1,49 @@
+#include "platform/audio/AudioClip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+float Sanitize(float v) {
+    if (!std::isfinite(v)) return 0.0f;
+    return std::clamp(v, -1.0f, 1.0f);
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<float> interleaved)
+    : name_(std::move(name)), channels_(channels), frequency_(frequency), data_(std::move(interleaved)) {
+    if (channels < 1) throw std::invalid_argument("AudioClip: channels must be at least 1");
+    if (frequency < 1) throw std::invalid_argument("AudioClip: frequency must be positive");
+    if (data_.size() % static_cast<size_t>(channels) != 0)
+        throw std::invalid_argument("AudioClip: sample data is not a whole number of frames");
+    for (float& v : data_) v = Sanitize(v);
+}
+
+bool AudioClip::GetData(std::span<float> out, int offsetSamples) const {
+    const int frames = samples();
+    if (frames == 0 || offsetSamples < 0 || offsetSamples >= frames) return false;
+    const size_t total = data_.size();
+    size_t src = static_cast<size_t>(offsetSamples) * static_cast<size_t>(channels_);
+    const size_t count = out.size() - out.size() % static_cast<size_t>(channels_);
+    for (size_t i = 0; i < count; ++i) {
+        out[i] = data_[src];
+        if (++src == total) src = 0;
+    }
+    return true;
+}
+
+bool AudioClip::SetData(std::span<const float> in, int offsetSamples) {
+    const int frames = samples();
+    if (frames == 0 || offsetSamples < 0 || offsetSamples >= frames) return false;
+    const size_t total = data_.size();
+    size_t dst = static_cast<size_t>(offsetSamples) * static_cast<size_t>(channels_);
+    const size_t count = in.size() - in.size() % static_cast<size_t>(channels_);
+    for (size_t i = 0; i < count; ++i) {
+        data_[dst] = Sanitize(in[i]);
+        if (++dst == total) dst = 0;
+    }
+    return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Turns sound files held in memory into AudioClips, and writes clips back out as WAV.
+// Input is untrusted: a truncated or malformed file gives an error message, never a
+// crash or a read past the buffer.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+struct ClipDecodeResult {
+    std::optional<AudioClip> clip;
+    std::string error;  // Empty when `clip` holds a value.
+
+    explicit operator bool() const { return clip.has_value(); }
+};
+
+class ClipDecoder {
+public:
+    enum class Format { Unknown, Wav, Ogg };
+
+    // Recognises a format by its leading bytes ("RIFF…WAVE", "OggS").
+    static Format Sniff(std::span<const uint8_t> bytes);
+
+    // Decodes by content, whatever the file was called; `name` becomes the clip's name.
+    static ClipDecodeResult Decode(std::span<const uint8_t> bytes, std::string name);
+    // RIFF WAVE: integer PCM of 8 (unsigned), 16, 24 or 32 bits, IEEE float of 32 or
+    // 64 bits (also inside WAVE_FORMAT_EXTENSIBLE), 1–8 channels, any rate.
+    static ClipDecodeResult DecodeWav(std::span<const uint8_t> bytes, std::string name);
+    // Ogg Vorbis. Every Ogg page is checked (structure and CRC) before the Vorbis
+    // decoder sees the data, so damaged files are refused up front.
+    static ClipDecodeResult DecodeOgg(std::span<const uint8_t> bytes, std::string name);
+
+    // A 16-bit PCM WAV file of the clip (same channels and rate).
+    static std::vector<uint8_t> EncodeWav16(const AudioClip& clip);
+    // Writes EncodeWav16 to `path`; false, with a reason in `error` if given, on failure.
+    static bool WriteWav16(const AudioClip& clip, const std::filesystem::path& path,
+                           std::string* error = nullptr);
+};

@@ -1,0 +1,127 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
+constexpr size_t kButtons = static_cast<size_t>(GamepadButton::Count);
+constexpr size_t kAxes = static_cast<size_t>(GamepadAxis::Count);
+constexpr int kMouseButtons = 3;
+constexpr float kDeadZone = 0.15f;
+
+struct Edges {
+    bool held = false, down = false, up = false;
+};
+
+struct InputState {
+    std::array<Edges, kKeys> keys{};
+    std::array<bool, kKeys> fedKeys{};
+    std::array<Edges, kButtons> pad{};
+    std::array<bool, kButtons> fedPad{};
+    std::array<float, kAxes> axes{};
+    std::array<Edges, kMouseButtons> mouse{};
+    std::array<bool, kMouseButtons> fedMouse{};
+    Vector2 mouse_pos;
+    std::vector<PointerEvent> queued, frame;
+    bool connected = false;
+};
+InputState& St() {
+    static InputState s;
+    return s;
+}
+
+void Apply(Edges& e, bool fed) {
+    e.down = fed && !e.held;
+    e.up = !fed && e.held;
+    e.held = fed;
+}
+
+size_t K(KeyCode k) { return std::min(static_cast<size_t>(k), kKeys - 1); }
+bool ValidMouse(int b) { return b >= 0 && b < kMouseButtons; }
+
+float DeadZone(float v) { return std::fabs(v) < kDeadZone ? 0.0f : v; }
+float Keys(KeyCode neg1, KeyCode neg2, KeyCode pos1, KeyCode pos2) {
+    float v = 0;
+    if (Input::GetKey(neg1) || Input::GetKey(neg2)) v -= 1;
+    if (Input::GetKey(pos1) || Input::GetKey(pos2)) v += 1;
+    return v;
+}
+}  // namespace
+
+bool Input::GetKey(KeyCode k) { return St().keys[K(k)].held; }
+bool Input::GetKeyDown(KeyCode k) { return St().keys[K(k)].down; }
+bool Input::GetKeyUp(KeyCode k) { return St().keys[K(k)].up; }
+bool Input::GetMouseButton(int b) { return ValidMouse(b) && St().mouse[static_cast<size_t>(b)].held; }
+bool Input::GetMouseButtonDown(int b) { return ValidMouse(b) && St().mouse[static_cast<size_t>(b)].down; }
+bool Input::GetMouseButtonUp(int b) { return ValidMouse(b) && St().mouse[static_cast<size_t>(b)].up; }
+Vector3 Input::mousePosition() { return {St().mouse_pos.x, St().mouse_pos.y, 0}; }
+bool Input::GetGamepadButton(GamepadButton b) { return St().pad[static_cast<size_t>(b)].held; }
+bool Input::GetGamepadButtonDown(GamepadButton b) { return St().pad[static_cast<size_t>(b)].down; }
+float Input::GetGamepadAxis(GamepadAxis a) { return St().axes[static_cast<size_t>(a)]; }
+bool Input::gamepadConnected() { return St().connected; }
+
+float Input::GetAxis(const std::string& name) {
+    if (name == "Horizontal") {
+        float v = Keys(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D);
+        return std::clamp(v + DeadZone(GetGamepadAxis(GamepadAxis::LeftX)), -1.0f, 1.0f);
+    }
+    if (name == "Vertical") {
+        float v = Keys(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W);
+        return std::clamp(v + DeadZone(GetGamepadAxis(GamepadAxis::LeftY)), -1.0f, 1.0f);
+    }
+    return 0.0f;
+}
+
+Vector3 Input::acceleration() {
+    float x = DeadZone(GetGamepadAxis(GamepadAxis::LeftX));
+    if (GetKey(KeyCode::Q)) x -= 0.5f;
+    if (GetKey(KeyCode::E)) x += 0.5f;
+    // A phone held flat in landscape reads about -1 g on z.
+    return {std::clamp(x, -1.0f, 1.0f), 0.0f, -1.0f};
+}
+
+const std::vector<PointerEvent>& Input::pointerEvents() { return St().frame; }
+
+void Input::FeedKey(KeyCode k, bool down) { St().fedKeys[K(k)] = down; }
+
+void Input::FeedMouseButton(int button, bool down, Vector2 position) {
+    if (!ValidMouse(button)) return;
+    St().fedMouse[static_cast<size_t>(button)] = down;
+    St().mouse_pos = position;
+    if (button == 0) FeedPointer({down ? PointerEvent::Type::Down : PointerEvent::Type::Up, -1, position});
+}
+
+void Input::FeedMouseMove(Vector2 position) {
+    St().mouse_pos = position;
+    FeedPointer({PointerEvent::Type::Move, -1, position});
+}
+
+void Input::FeedPointer(const PointerEvent& e) {
+    auto& q = St().queued;
+    // Moves between other events collapse into the latest one.
+    if (e.type == PointerEvent::Type::Move && !q.empty() && q.back().type == PointerEvent::Type::Move &&
+        q.back().pointerId == e.pointerId) {
+        q.back() = e;
+        return;
+    }
+    q.push_back(e);
+}
+
+void Input::FeedGamepadButton(GamepadButton b, bool down) { St().fedPad[static_cast<size_t>(b)] = down; }
+void Input::FeedGamepadAxis(GamepadAxis a, float value) {
+    St().axes[static_cast<size_t>(a)] = std::clamp(value, -1.0f, 1.0f);
+}
+void Input::SetGamepadConnected(bool connected) { St().connected = connected; }
+
+void Input::BeginFrame() {
+    auto& s = St();
+    for (size_t i = 0; i < kKeys; ++i) Apply(s.keys[i], s.fedKeys[i]);
+    for (size_t i = 0; i < kButtons; ++i) Apply(s.pad[i], s.fedPad[i]);
+    for (size_t i = 0; i < static_cast<size_t>(kMouseButtons); ++i) Apply(s.mouse[i], s.fedMouse[i]);
+    s.frame.swap(s.queued);
+    s.queued.clear();
+}
+
+void Input::Reset() { St() = InputState{}; }
