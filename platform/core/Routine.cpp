@@ -172,9 +172,10 @@ bool RoutineScheduler::Due(const WaitRequest& w, RoutinePhase phase) const {
 void RoutineScheduler::Resume(RoutinePhase phase) {
     size_t n = routines_.size();   // routines started now wait for the next pass
     for (size_t i = 0; i < n; ++i) {
-        auto s = routines_[i];
-        if (s->done || s->running) continue;
-        if (Due(s->handle.promise().wait, phase)) Run(s);
+        RoutineState* raw = routines_[i].get();
+        if (raw->done || raw->running || !Due(raw->handle.promise().wait, phase)) continue;
+        auto s = routines_[i];   // Run may start routines and grow the list
+        Run(s);
     }
 }
 
