@@ -10,14 +10,14 @@ deps:
 	@bash scripts/install-deps.sh
 
 build-release: deps
-	@cmake -S . -B $(BUILD_RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=Release -DRUSHLANE_TESTS=OFF -DRUSHLANE_BENCH=ON >/dev/null
+	@cmake -S . -B $(BUILD_RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=Release -DRUSHLANE_TESTS=OFF -DRUSHLANE_BENCH=ON -DRUSHLANE_STRICT=ON >/dev/null
 	@cmake --build $(BUILD_RELEASE) -j $(JOBS)
 
 run: build-release
 	$(BUILD_RELEASE)/app/rushlane $(ARGS)
 
 build-test: deps
-	@cmake -S . -B $(BUILD_TEST) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DRUSHLANE_SANITIZE=ON -DRUSHLANE_BENCH=OFF >/dev/null
+	@cmake -S . -B $(BUILD_TEST) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DRUSHLANE_SANITIZE=ON -DRUSHLANE_BENCH=OFF -DRUSHLANE_STRICT=ON >/dev/null
 	@cmake --build $(BUILD_TEST) -j $(JOBS)
 
 test: build-test
