@@ -1,0 +1,38 @@
+#pragma once
+// Base of the solids the collision world knows. A collider takes part while it is enabled
+// on an active object; its layer is its object's layer. It belongs to the Rigidbody on its
+// object or on the nearest parent that has one; without one it is static.
+#include "platform/core/Component.h"
+#include "platform/physics/Bounds.h"
+#include "platform/physics/ColliderShape.h"
+
+class Rigidbody;
+struct ColliderProxy;
+
+class Collider : public Component {
+public:
+    ~Collider() override;
+
+    // A trigger reports OnTriggerEnter/Exit instead of collisions and is never hit by rays.
+    // Switching it while touching ends the old kind of contact on the next step.
+    bool isTrigger() const { return isTrigger_; }
+    void isTrigger(bool on) { isTrigger_ = on; }
+
+    Rigidbody* attachedRigidbody() const;
+    int layer() const;
+    // World axis-aligned box around the collider, from its current transform.
+    Bounds bounds() const { return worldShape().bounds(); }
+    virtual ColliderShape worldShape() const = 0;
+
+protected:
+    Collider() = default;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class CollisionScene;
+    friend class ContactTracker;
+    bool isTrigger_ = false;
+    ColliderProxy* proxy_ = nullptr;   // set while the collision world holds the collider
+};

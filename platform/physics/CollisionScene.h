@@ -1,0 +1,37 @@
+#pragma once
+// The collision world (Bullet) behind a plain interface, so that no header the game sees
+// pulls Bullet in. It only detects: broad phase, narrow phase and rays.
+#include <memory>
+#include <vector>
+
+#include "platform/math/Vector3.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/physics/Touch.h"
+
+class Collider;
+
+class CollisionScene {
+public:
+    CollisionScene();
+    ~CollisionScene();
+    CollisionScene(const CollisionScene&) = delete;
+    CollisionScene& operator=(const CollisionScene&) = delete;
+
+    void Add(Collider* c);
+    void Remove(Collider* c);
+    bool Contains(const Collider* c) const;
+
+    // Reads every collider's pose, size, layer and trigger flag from the scene graph, and
+    // with `bodies` also which body it belongs to (contacts need that, queries do not).
+    void Sync(bool bodies);
+    // Overlapping pairs that may interact (a body on at least one side, not parts of one
+    // body, layers not ignored) and have a contact at distance <= 0.
+    void FindTouching(std::vector<Touch>& out);
+    // Hits along a unit direction, nearest first; with nearestOnly at most one.
+    void Raycast(Vector3 origin, Vector3 unitDirection, float maxDistance, int layerMask, bool nearestOnly,
+                 std::vector<RaycastHit>& out);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "tests/platform/physics/PhysicsFixture.h"
+
+namespace {
+using CollisionTest = PhysicsTest;
+using Calls = std::vector<std::string>;
+
+TEST_F(CollisionTest, RearEndContactReportsTheClosingSpeedToBothCars) {
+    // 30 m/s closing on 20 m/s from 6 m back (1.5 m of gap): they meet within a few steps.
+    Rigidbody* chaser = Car("chaser", {0, 0, -6}, {0, 0, 30});
+    Rigidbody* leader = Car("leader", {0, 0, 0}, {0, 0, 20});
+    EventLog* chaserLog = Watch(chaser, "chaser");
+    EventLog* leaderLog = Watch(leader, "leader");
+    ASSERT_TRUE(stepper.RunUntil([&] { return !log.calls.empty(); }, 20));
+    ASSERT_EQ(log.calls, (Calls{"chaser.CollisionEnter:leader", "leader.CollisionEnter:chaser"}));
+
+    const Collision& c = chaserLog->lastEnter;
+    EXPECT_EQ(c.collider, leader->GetComponent<Collider>());
+    EXPECT_EQ(c.gameObject, leader->gameObject());
+    EXPECT_EQ(c.transform, leader->transform());
+    EXPECT_EQ(c.rigidbody, leader);
+    EXPECT_NEAR(c.relativeVelocity.magnitude(), 10.0f, 1e-4f);
+    EXPECT_NEAR(c.relativeVelocity.z, -10.0f, 1e-4f);   // the other's velocity minus its own
+    EXPECT_NEAR(leaderLog->lastEnter.relativeVelocity.z, 10.0f, 1e-4f);
+
+    ASSERT_FALSE(c.contacts.empty());
+    float frontOfChaser = chaser->position().z + 2.25f, backOfLeader = leader->position().z - 2.25f;
+    ASSERT_LE(backOfLeader, frontOfChaser);
+    for (const ContactPoint& p : c.contacts) {
+        EXPECT_NEAR(p.normal.z, -1.0f, 1e-3f) << "from the leader towards the chaser";
+        EXPECT_LE(p.separation, 0.0f);
+        EXPECT_GE(p.point.z, backOfLeader - 1e-3f);
+        EXPECT_LE(p.point.z, frontOfChaser + 1e-3f);
+        EXPECT_LE(std::fabs(p.point.x), 1.0f + 1e-3f);
+        EXPECT_EQ(p.thisCollider, chaser->GetComponent<Collider>());
+        EXPECT_EQ(p.otherCollider, leader->GetComponent<Collider>());
+    }
+    for (const ContactPoint& p : leaderLog->lastEnter.contacts) EXPECT_NEAR(p.normal.z, 1.0f, 1e-3f);
+}
+
+TEST_F(CollisionTest, ContactLastsWhileTheBoxesOverlapAndEndsOnce) {
+    Rigidbody* a = Car("a", {0, 0, -10}, {0, 0, 10});
+    Box("wall", {0, 0, 0}, {4, 4, 1});
+    EventLog* aLog = Watch(a, "a");
+    Step(100);   // drives straight through: no response pushes it back
+    EXPECT_EQ(log.calls, (Calls{"a.CollisionEnter:wall", "a.CollisionExit:wall"}));
+    EXPECT_GT(aLog->collisionStays, 5);
+    EXPECT_EQ(aLog->triggerStays, 0);
+}
+
+TEST_F(CollisionTest, BoxesThatOnlyComeCloseDoNotTouch) {
+    // Bullet keeps a manifold for overlapping bounds; a gap of 1 cm is still no contact.
+    Car("a", {0, 0, 0});
+    BoxCollider* b = Box("b", {2.01f, 0, 0}, {2, 2, 2});
+    Watch(b, "b");
+    Step(3);
+    EXPECT_TRUE(log.calls.empty());
+    b->transform()->position({1.99f, 0, 0});
+    Step();
+    EXPECT_EQ(log.calls, (Calls{"b.CollisionEnter:a"}));
+    // Parted by a hair: the manifold still holds the old points, now at a small distance.
+    b->transform()->position({2.005f, 0, 0});
+    Step();
+    EXPECT_EQ(log.calls, (Calls{"b.CollisionEnter:a", "b.CollisionExit:a"}));
+}
+
+TEST_F(CollisionTest, SwitchingToTriggerEndsTheCollisionThenEntersAsATrigger) {
+    Rigidbody* car = Car("car", {0, 0, 0});
+    BoxCollider* block = Box("block", {0, 0, 3}, {2, 2, 2});
+    Watch(car, "car");
+    Watch(block, "block");
+    Step(2);
+    ASSERT_EQ(log.calls, (Calls{"car.CollisionEnter:block", "block.CollisionEnter:car"}));
+    log.calls.clear();
+
+    block->isTrigger(true);
+    Step();
+    EXPECT_EQ(log.calls, (Calls{"car.CollisionExit:block", "block.CollisionExit:car", "car.TriggerEnter:block",
+                                "block.TriggerEnter:car"}));
+    log.calls.clear();
+    block->isTrigger(false);
+    Step();
+    EXPECT_EQ(log.calls, (Calls{"car.TriggerExit:block", "block.TriggerExit:car", "car.CollisionEnter:block",
+                                "block.CollisionEnter:car"}));
+}
+
+TEST_F(CollisionTest, KinematicBodiesMeetAndMovePositionGivesTheirSpeed) {
+    Rigidbody* car = Car("car", {0, 0, 0});
+    car->isKinematic(true);
+    Rigidbody* other = Car("other", {0, 0, 5});
+    other->isKinematic(true);
+    EventLog* carLog = Watch(car, "car");
+    Step();
+    car->MovePosition({0, 0, 0.6f});   // 0.6 m in one 0.02 s step: 30 m/s
+    Step();
+    ASSERT_EQ(log.calls, (Calls{"car.CollisionEnter:other"}));
+    EXPECT_NEAR(carLog->lastEnter.relativeVelocity.z, -30.0f, 1e-3f);
+    car->isKinematic(false);   // now its velocity (zero) counts
+    Step();
+    EXPECT_EQ(log.calls.size(), 1u);
+}
+
+TEST_F(CollisionTest, PartsOfOneBodyNeverTouchEachOther) {
+    Rigidbody* car = Car("car", {0, 0, 0});
+    auto* cabin = Box("cabin", {0, 1, 0}, {2, 1.5f, 2});
+    cabin->transform()->SetParent(car->transform());
+    Watch(car, "car");
+    Step(3);
+    EXPECT_TRUE(log.calls.empty());
+}
+
+TEST_F(CollisionTest, StaticCollidersDoNotReportToEachOther) {
+    BoxCollider* a = Box("a", {0, 0, 0}, {2, 2, 2});
+    Box("b", {0, 0, 1}, {2, 2, 2});
+    Watch(a, "a");
+    Step(3);
+    EXPECT_TRUE(log.calls.empty());
+    a->gameObject()->AddComponent<Rigidbody>();
+    Step();
+    EXPECT_EQ(log.calls, (Calls{"a.CollisionEnter:b"}));
+}
+}  // namespace
