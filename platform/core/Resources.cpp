@@ -12,12 +12,12 @@ namespace fs = std::filesystem;
 namespace {
 struct Loader {
     std::vector<std::string> extensions;
-    std::function<std::shared_ptr<Asset>(const Resources::Bytes&, const std::string&)> load;
+    std::function<std::shared_ptr<void>(const Resources::Bytes&, const std::string&)> load;
 };
 struct ResState {
     std::vector<std::string> extra;
     std::map<std::type_index, Loader> loaders;
-    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> cache;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
     std::map<std::string, Template> templates;
 };
 ResState& R() {
@@ -95,23 +95,23 @@ void Resources::RegisterLoaderFor(std::type_index type, std::vector<std::string>
     R().loaders[type] = Loader{std::move(extensions), std::move(load)};
 }
 
-std::shared_ptr<Asset> Resources::LoadAsset(std::type_index type, const std::string& path) {
+std::shared_ptr<void> Resources::LoadAsset(std::type_index type, const std::string& path) {
     auto& s = R();
     auto key = std::make_pair(type, path);
     if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
-    std::shared_ptr<Asset> asset;
+    std::shared_ptr<void> asset;
     if (type == std::type_index(typeid(TextAsset))) {
         if (auto text = LoadText(path)) {
             auto t = std::make_shared<TextAsset>();
             t->text = std::move(*text);
+            t->name = fs::path(path).stem().string();
             asset = t;
         }
     } else if (auto l = s.loaders.find(type); l != s.loaders.end()) {
         if (auto p = Resolve(path, l->second.extensions))
             if (auto data = ReadFile(*p)) asset = l->second.load(Bytes(data->begin(), data->end()), p->stem().string());
     }
-    if (asset && asset->name.empty()) asset->name = fs::path(path).stem().string();
-    if (asset) s.cache[key] = asset;
+    s.cache[key] = asset;
     return asset;
 }
 

@@ -35,16 +35,17 @@ public:
     // Missing or unparsable files give nothing (a parse error is logged).
     static std::optional<nlohmann::json> LoadJson(const std::string& path);
 
-    // A typed asset through the loader registered for T; cached per path.
+    // A typed asset through the loader registered for T (any type); cached per path, also
+    // when nothing was found. `name` given to the loader is the file's stem.
     template <class T>
     static std::shared_ptr<T> Load(const std::string& path) {
-        return std::dynamic_pointer_cast<T>(LoadAsset(typeid(T), path));
+        return std::static_pointer_cast<T>(LoadAsset(typeid(T), path));
     }
     template <class T>
     static void RegisterLoader(std::vector<std::string> extensions,
                                std::function<std::shared_ptr<T>(const Bytes&, const std::string& name)> load) {
         RegisterLoaderFor(typeid(T), std::move(extensions),
-                          [load](const Bytes& b, const std::string& n) -> std::shared_ptr<Asset> { return load(b, n); });
+                          [load](const Bytes& b, const std::string& n) -> std::shared_ptr<void> { return load(b, n); });
     }
 
     static void RegisterTemplate(const std::string& path, Template t);
@@ -59,7 +60,7 @@ public:
     static void UnloadUnusedAssets();
 
 private:
-    using AnyLoader = std::function<std::shared_ptr<Asset>(const Bytes&, const std::string&)>;
-    static std::shared_ptr<Asset> LoadAsset(std::type_index type, const std::string& path);
+    using AnyLoader = std::function<std::shared_ptr<void>(const Bytes&, const std::string&)>;
+    static std::shared_ptr<void> LoadAsset(std::type_index type, const std::string& path);
     static void RegisterLoaderFor(std::type_index type, std::vector<std::string> extensions, AnyLoader load);
 };
