@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/AppOptions.h"
+#include "app/WindowApp.h"
 
 int main(int argc, char** argv) {
     ParseResult parsed = ParseAppOptions(argc, argv);
@@ -11,6 +12,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "rushlane sim: the run is not part of this build yet; nothing to simulate.\n");
         return 1;
     }
-    std::fprintf(stderr, "rushlane: the window build is not part of this build yet; see `rushlane --help`.\n");
-    return 1;
+    return WindowApp(o.window).Run();
 }

@@ -1,0 +1,6 @@
+#include "app/AppSettings.h"
+
+AppSettings& AppSettings::Get() {
+    static AppSettings s;
+    return s;
+}

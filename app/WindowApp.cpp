@@ -1,0 +1,74 @@
+#include "app/WindowApp.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+#include "app/AppSettings.h"
+#include "platform/core/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/InputModule.h"
+#include "platform/render/RenderModule.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/render/Window.h"
+#include "scenes/sandbox/SandboxScene.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+}
+
+std::string WindowApp::StartScene() const {
+    if (SceneManager::HasScene(options_.scene)) return options_.scene;
+    Debug::Log("rushlane: scene '" + options_.scene + "' is not in this build; starting in " + kSandboxScene);
+    return kSandboxScene;
+}
+
+int WindowApp::Run() {
+    AppSettings::Get().mute = options_.mute;
+    RegisterSandboxScene();
+    bool capture = !options_.screenshot.empty();
+
+    WindowConfig config;
+    config.width = options_.width;
+    config.height = options_.height;
+    config.fullscreen = options_.fullscreen;
+    config.vsync = !capture;   // a screenshot run only wants its frames done
+    std::unique_ptr<Window> window;
+    try {
+        window = std::make_unique<Window>(config);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "rushlane: cannot open the window: %s\n", e.what());
+        return 1;
+    }
+    InputModule::Install();
+    int exitCode = 0;
+    {
+        RenderModule render(*window);
+        SceneManager::LoadSceneNow(StartScene());
+
+        int64_t frames = 0;
+        auto last = Clock::now();
+        while (!Application::quitRequested()) {
+            window->PumpEvents();
+            if (Application::quitRequested()) break;
+            if (capture && frames + 1 == options_.afterFrames) ScreenCapture::CaptureScreenshot(options_.screenshot);
+            auto now = Clock::now();
+            Engine::Get().Frame(std::chrono::duration_cast<std::chrono::nanoseconds>(now - last).count());
+            last = now;
+            ++frames;
+            if (capture && frames >= options_.afterFrames) break;
+            // Nothing is drawn while minimised; do not spin.
+            if (window->minimized()) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+        if (capture && !std::filesystem::exists(options_.screenshot)) {
+            std::fprintf(stderr, "rushlane: the screenshot %s was not written\n", options_.screenshot.c_str());
+            exitCode = 1;
+        }
+        Engine::Get().Reset();
+    }
+    return exitCode;
+}

@@ -1,0 +1,39 @@
+#include "platform/render/CockpitHandsPose.h"
+
+#include "platform/math/Mathf.h"
+
+namespace {
+// A hand's rest pose relative to the wheel.
+void Capture(const Transform* wheel, const Transform* hand, Vector3& pos, Quaternion& rot) {
+    if (!hand) return;
+    pos = wheel->InverseTransformPoint(hand->position());
+    rot = Quaternion::Inverse(wheel->rotation()) * hand->rotation();
+}
+void Place(const Transform* wheel, Transform* hand, Vector3 pos, Quaternion rot) {
+    if (!hand) return;
+    hand->position(wheel->TransformPoint(pos));
+    hand->rotation(wheel->rotation() * rot);
+}
+}  // namespace
+
+void CockpitHandsPose::CaptureRest() {
+    Transform* w = Resolve(wheel, wheelName);
+    Resolve(gearLever, gearLeverName);
+    if (!w) return;
+    wheelRest_ = w->localRotation();
+    Capture(w, Resolve(leftHand, leftHandName), leftOnWheel_, leftRotOnWheel_);
+    Capture(w, Resolve(rightHand, rightHandName), rightOnWheel_, rightRotOnWheel_);
+}
+
+void CockpitHandsPose::ApplyPose(const Animator& a) {
+    Transform* w = wheel.get();
+    if (!w) return;
+    float steer = Mathf::Clamp(a.Pose(steerParameter), -1.0f, 1.0f);
+    w->localRotation(wheelRest_ * Quaternion::AngleAxis(-steer * maxWheelAngle, Vector3::forward()));
+    Place(w, leftHand.get(), leftOnWheel_, leftRotOnWheel_);
+    Place(w, rightHand.get(), rightOnWheel_, rightRotOnWheel_);
+
+    float shift = Mathf::Clamp01(a.Pose(shiftParameter));
+    if (Transform* hand = rightHand.get(); hand && gearLever && shift > 0)
+        hand->position(Vector3::Lerp(hand->position(), gearLever->position() + gearGripOffset, shift));
+}

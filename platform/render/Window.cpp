@@ -1,0 +1,222 @@
+#include "platform/render/Window.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "platform/core/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/input/Input.h"
+#include "platform/render/SdlInputMap.h"
+
+struct Window::Impl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::string driver;
+    bool vsync = true;
+    bool minimized = false;
+    int windowedW = 0, windowedH = 0;   // the size to return to from full screen
+    std::map<SDL_JoystickID, SDL_GameController*> pads;
+    std::map<SDL_FingerID, int> fingers;   // SDL's finger ids as small pointer ids
+
+    void UpdateSize() {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window, &w, &h);
+        Screen::SetSize(w, h);
+    }
+    void SetFullscreen(bool on) {
+        if (on == Fullscreen()) return;
+        if (on) SDL_GetWindowSize(window, &windowedW, &windowedH);
+        SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        // Not every window manager (or none at all) puts the old size back.
+        if (!on && windowedW > 0) SDL_SetWindowSize(window, windowedW, windowedH);
+        Screen::fullScreen(on);
+        UpdateSize();
+    }
+    bool Fullscreen() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+    Vector2 MousePoint(int x, int y) const {
+        return {static_cast<float>(x), static_cast<float>(Screen::height() - 1 - y)};
+    }
+    Vector2 FingerPoint(float nx, float ny) const {
+        return {nx * static_cast<float>(Screen::width()), (1.0f - ny) * static_cast<float>(Screen::height())};
+    }
+    int FingerIndex(SDL_FingerID id) {
+        if (auto it = fingers.find(id); it != fingers.end()) return it->second;
+        int next = 0;   // the lowest id no finger holds
+        while (std::any_of(fingers.begin(), fingers.end(), [&](const auto& f) { return f.second == next; })) ++next;
+        fingers[id] = next;
+        return next;
+    }
+    void Finger(const SDL_TouchFingerEvent& f, PointerEvent::Type type) {
+        PointerEvent e{type, FingerIndex(f.fingerId), FingerPoint(f.x, f.y)};
+        if (type == PointerEvent::Type::Up) fingers.erase(f.fingerId);
+        Input::FeedPointer(e);
+    }
+    void PadAdded(int deviceIndex) {
+        if (!SDL_IsGameController(deviceIndex)) return;
+        if (SDL_GameController* c = SDL_GameControllerOpen(deviceIndex)) {
+            pads[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c))] = c;
+            Input::SetGamepadConnected(true);
+        }
+    }
+    void PadRemoved(SDL_JoystickID id) {
+        auto it = pads.find(id);
+        if (it == pads.end()) return;
+        SDL_GameControllerClose(it->second);
+        pads.erase(it);
+        if (!pads.empty()) return;
+        Input::SetGamepadConnected(false);
+        for (int b = 0; b < static_cast<int>(GamepadButton::Count); ++b) Input::FeedGamepadButton(static_cast<GamepadButton>(b), false);
+        for (int a = 0; a < static_cast<int>(GamepadAxis::Count); ++a) Input::FeedGamepadAxis(static_cast<GamepadAxis>(a), 0);
+    }
+    // The launch already counts as gaining focus; only changes go to the game.
+    static void Focus(bool on) {
+        if (Application::isFocused() != on) Application::NotifyFocus(on);
+    }
+    void WindowEvent(const SDL_WindowEvent& w) {
+        switch (w.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSize(); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: Focus(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: Focus(false); break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                if (!minimized) Application::NotifyPause(true);
+                minimized = true;
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN:
+                if (minimized) Application::NotifyPause(false);
+                minimized = false;
+                break;
+            case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
+            default: break;
+        }
+    }
+    void Handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT: Application::Quit(); break;
+            case SDL_WINDOWEVENT: WindowEvent(e.window); break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                bool down = e.type == SDL_KEYDOWN;
+                KeyCode k = KeyCodeFromSdl(e.key.keysym.sym);
+                if (k == KeyCode::None) break;
+                if (k == KeyCode::F11 && down && !e.key.repeat) SetFullscreen(!Fullscreen());
+                Input::FeedKey(k, down);
+                break;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;   // touches arrive as fingers
+                if (auto b = MouseButtonFromSdl(e.button.button))
+                    Input::FeedMouseButton(*b, e.type == SDL_MOUSEBUTTONDOWN, MousePoint(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) Input::FeedMouseMove(MousePoint(e.motion.x, e.motion.y));
+                break;
+            case SDL_FINGERDOWN: Finger(e.tfinger, PointerEvent::Type::Down); break;
+            case SDL_FINGERMOTION: Finger(e.tfinger, PointerEvent::Type::Move); break;
+            case SDL_FINGERUP: Finger(e.tfinger, PointerEvent::Type::Up); break;
+            case SDL_CONTROLLERDEVICEADDED: PadAdded(e.cdevice.which); break;
+            case SDL_CONTROLLERDEVICEREMOVED: PadRemoved(e.cdevice.which); break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                if (auto b = GamepadButtonFromSdl(e.cbutton.button))
+                    Input::FeedGamepadButton(*b, e.type == SDL_CONTROLLERBUTTONDOWN);
+                break;
+            case SDL_CONTROLLERAXISMOTION:
+                if (auto a = GamepadAxisFromSdl(e.caxis.axis)) Input::FeedGamepadAxis(*a, GamepadAxisValue(*a, e.caxis.value));
+                break;
+            default: break;
+        }
+    }
+};
+
+Window::Window(const WindowConfig& config) : impl_(std::make_unique<Impl>()) {
+    // Touches are read as fingers and the mouse as the mouse, never one as the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0)
+        throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+    Impl& w = *impl_;
+    w.driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
+    w.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                config.height, flags);
+    if (!w.window) {
+        std::string err = SDL_GetError();
+        SDL_Quit();
+        throw std::runtime_error("SDL window: " + err);
+    }
+    w.context = SDL_GL_CreateContext(w.window);
+    if (!w.context) {
+        std::string err = SDL_GetError();
+        SDL_DestroyWindow(w.window);
+        SDL_Quit();
+        throw std::runtime_error("OpenGL 3.3 core context: " + err);
+    }
+    SDL_GL_MakeCurrent(w.window, w.context);
+    Debug::Log(std::string("Window: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+               reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " (" + w.driver + ")");
+    vsync(config.vsync);
+    if (config.fullscreen) w.SetFullscreen(true);
+    w.UpdateSize();
+    Screen::fullScreen(w.Fullscreen());
+}
+
+Window::~Window() {
+    for (auto& [id, pad] : impl_->pads) SDL_GameControllerClose(pad);
+    SDL_GL_DeleteContext(impl_->context);
+    SDL_DestroyWindow(impl_->window);
+    SDL_Quit();
+}
+
+void Window::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) impl_->Handle(e);
+    // The game may have asked for the other mode through Screen.
+    if (Screen::fullScreen() != impl_->Fullscreen()) impl_->SetFullscreen(Screen::fullScreen());
+}
+
+void Window::Swap() {
+    SDL_GL_SwapWindow(impl_->window);
+    // Without a display nothing paces the frames; finishing keeps frame times honest.
+    if (offscreen()) glFinish();
+}
+
+int Window::width() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+    return w;
+}
+int Window::height() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+    return h;
+}
+
+void Window::SetSize(int width, int height) {
+    // Screen follows when the window system confirms the new size (an event).
+    SDL_SetWindowSize(impl_->window, width, height);
+}
+
+bool Window::fullscreen() const { return impl_->Fullscreen(); }
+void Window::fullscreen(bool on) { impl_->SetFullscreen(on); }
+bool Window::vsync() const { return impl_->vsync; }
+void Window::vsync(bool on) {
+    impl_->vsync = on;
+    if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0 && on) Debug::LogWarning("Window: no vsync on this display");
+}
+bool Window::minimized() const { return impl_->minimized; }
+const std::string& Window::videoDriver() const { return impl_->driver; }
