@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/AppSettings.h"
+#include "scenes/sandbox/SandboxUi.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -29,7 +30,7 @@ std::string WindowApp::StartScene() const {
 
 int WindowApp::Run() {
     AppSettings::Get().mute = options_.mute;
-    RegisterSandboxScene();
+    RegisterSandboxScene(BuildSandboxUi);
     bool capture = !options_.screenshot.empty();
 
     WindowConfig config;

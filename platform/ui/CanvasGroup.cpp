@@ -1,0 +1,20 @@
+#include "platform/ui/CanvasGroup.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/math/Mathf.h"
+
+void CanvasGroup::alpha(float a) { alpha_ = Mathf::Clamp01(a); }
+
+CanvasGroup::State CanvasGroup::StateAt(const Transform* t) {
+    State s;
+    for (; t; t = t->parent()) {
+        for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
+            if (!g->enabled()) continue;
+            s.alpha *= g->alpha_;
+            s.interactable = s.interactable && g->interactable_;
+            s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts_;
+            if (g->ignoreParentGroups_) return s;
+        }
+    }
+    return s;
+}

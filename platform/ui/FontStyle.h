@@ -1,0 +1,3 @@
+#pragma once
+
+enum class FontStyle { Normal = 0, Bold = 1 };

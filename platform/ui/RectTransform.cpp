@@ -1,0 +1,131 @@
+#include "platform/ui/RectTransform.h"
+
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+
+RectTransform* RectTransform::Of(GameObject* go) {
+    if (!go) return nullptr;
+    if (auto* rt = go->GetComponent<RectTransform>()) return rt;
+    return go->AddComponent<RectTransform>();
+}
+
+void RectTransform::anchorMin(Vector2 v) {
+    anchorMin_ = v;
+    Refresh();
+}
+void RectTransform::anchorMax(Vector2 v) {
+    anchorMax_ = v;
+    Refresh();
+}
+void RectTransform::pivot(Vector2 v) {
+    pivot_ = v;
+    Refresh();
+}
+void RectTransform::anchoredPosition(Vector2 v) {
+    anchoredPosition_ = v;
+    Refresh();
+}
+void RectTransform::sizeDelta(Vector2 v) {
+    sizeDelta_ = v;
+    Refresh();
+}
+
+Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_); }
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_);
+}
+
+void RectTransform::offsetMin(Vector2 v) {
+    Vector2 shift = v - offsetMin();
+    sizeDelta_ -= shift;
+    anchoredPosition_ += Vector2::Scale(shift, Vector2::one() - pivot_);
+    Refresh();
+}
+
+void RectTransform::offsetMax(Vector2 v) {
+    Vector2 shift = v - offsetMax();
+    sizeDelta_ += shift;
+    anchoredPosition_ += Vector2::Scale(shift, pivot_);
+    Refresh();
+}
+
+RectTransform* RectTransform::parentRectTransform() const {
+    Transform* p = transform()->parent();
+    return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+}
+
+Canvas* RectTransform::drivingCanvas() const {
+    return canvas_ && canvas_->isRootCanvas() ? canvas_ : nullptr;
+}
+
+Rect RectTransform::ParentRect() const {
+    RectTransform* p = parentRectTransform();
+    return p ? p->rect() : Rect{};
+}
+
+Vector2 RectTransform::Size() const {
+    if (Canvas* c = drivingCanvas()) return c->size();
+    Rect pr = ParentRect();
+    return Vector2::Scale(pr.size(), anchorMax_ - anchorMin_) + sizeDelta_;
+}
+
+Rect RectTransform::rect() const {
+    Vector2 size = Size();
+    Vector2 pivot = drivingCanvas() ? Vector2{0.5f, 0.5f} : pivot_;
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+void RectTransform::GetLocalCorners(Vector3 corners[4]) const {
+    Rect r = rect();
+    corners[0] = {r.xMin(), r.yMin(), 0};
+    corners[1] = {r.xMin(), r.yMax(), 0};
+    corners[2] = {r.xMax(), r.yMax(), 0};
+    corners[3] = {r.xMax(), r.yMin(), 0};
+}
+
+void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
+    GetLocalCorners(corners);
+    for (int i = 0; i < 4; ++i) corners[i] = transform()->TransformPoint(corners[i]);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    int i = static_cast<int>(axis);
+    Rect pr = ParentRect();
+    float parentSize = i == 0 ? pr.width : pr.height;
+    float span = i == 0 ? anchorMax_.x - anchorMin_.x : anchorMax_.y - anchorMin_.y;
+    (i == 0 ? sizeDelta_.x : sizeDelta_.y) = size - parentSize * span;
+    Refresh();
+}
+
+void RectTransform::Apply() {
+    Transform* t = transform();
+    if (Canvas* c = drivingCanvas()) {
+        // An overlay canvas covers the screen: its world units are screen pixels.
+        float k = c->scaleFactor();
+        Vector3 centre{Screen::width() * 0.5f, Screen::height() * 0.5f, t->position().z};
+        t->localScale({k, k, 1.0f});
+        t->position(centre);
+        return;
+    }
+    Rect pr = ParentRect();
+    Vector2 lo = pr.position() + Vector2::Scale(pr.size(), anchorMin_);
+    Vector2 hi = pr.position() + Vector2::Scale(pr.size(), anchorMax_);
+    Vector2 p = lo + Vector2::Scale(hi - lo, pivot_) + anchoredPosition_;
+    t->localPosition({p.x, p.y, t->localPosition().z});
+}
+
+void RectTransform::Refresh() {
+    if (!gameObject()) return;
+    Apply();
+    RefreshBelow(transform());
+}
+
+void RectTransform::RefreshBelow(Transform* t) {
+    for (Transform* child : t->children()) {
+        if (auto* rt = child->gameObject()->GetComponent<RectTransform>())
+            rt->Refresh();
+        else
+            RefreshBelow(child);
+    }
+}

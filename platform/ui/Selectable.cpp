@@ -1,0 +1,86 @@
+#include "platform/ui/Selectable.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/PointerEventData.h"
+
+void Selectable::Awake() {
+    if (!targetGraphic_) targetGraphic_ = GetComponent<Graphic>();
+}
+
+void Selectable::OnEnable() {
+    shown_ = currentSelectionState();
+    ApplyTransition(true);
+}
+
+void Selectable::OnDisable() {
+    down_.clear();
+    inside_.clear();
+    shown_ = SelectionState::Normal;
+    ApplyTransition(true);
+}
+
+void Selectable::interactable(bool on) {
+    interactable_ = on;
+    Evaluate();
+}
+
+void Selectable::targetGraphic(Graphic* g) {
+    targetGraphic_ = g;
+    ApplyTransition(true);
+}
+
+bool Selectable::IsInteractable() const {
+    return interactable_ && CanvasGroup::StateAt(transform()).interactable;
+}
+
+Selectable::SelectionState Selectable::currentSelectionState() const {
+    if (!IsInteractable()) return SelectionState::Disabled;
+    if (isPointerDown()) return SelectionState::Pressed;
+    if (isPointerInside()) return SelectionState::Highlighted;
+    return SelectionState::Normal;
+}
+
+void Selectable::ApplyTransition(bool instant) {
+    Graphic* g = targetGraphic_.get();
+    if (!g || transition_ != Transition::ColorTint) return;
+    Color c = colors_.normalColor;
+    switch (shown_) {
+        case SelectionState::Normal: break;
+        case SelectionState::Highlighted: c = colors_.highlightedColor; break;
+        case SelectionState::Pressed: c = colors_.pressedColor; break;
+        case SelectionState::Disabled: c = colors_.disabledColor; break;
+    }
+    g->CrossFadeColor(c * colors_.colorMultiplier, instant ? 0.0f : colors_.fadeDuration, true);
+}
+
+// Group changes are not announced, so the state is checked every frame.
+void Selectable::Update() { Evaluate(); }
+
+void Selectable::Evaluate() {
+    SelectionState now = currentSelectionState();
+    if (now == shown_) return;
+    shown_ = now;
+    ApplyTransition(false);
+}
+
+void Selectable::OnPointerDown(PointerEventData& e) {
+    down_.insert(e.pointerId);
+    Evaluate();
+}
+
+void Selectable::OnPointerUp(PointerEventData& e) {
+    down_.erase(e.pointerId);
+    Evaluate();
+}
+
+void Selectable::OnPointerEnter(PointerEventData& e) {
+    inside_.insert(e.pointerId);
+    Evaluate();
+}
+
+void Selectable::OnPointerExit(PointerEventData& e) {
+    inside_.erase(e.pointerId);
+    Evaluate();
+}
