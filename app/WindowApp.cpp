@@ -6,13 +6,13 @@
 #include <stdexcept>
 #include <thread>
 
-#include "app/AppSettings.h"
 #include "scenes/sandbox/SandboxUi.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputModule.h"
+#include "platform/audio/AudioModule.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/Window.h"
@@ -29,7 +29,6 @@ std::string WindowApp::StartScene() const {
 }
 
 int WindowApp::Run() {
-    AppSettings::Get().mute = options_.mute;
     RegisterSandboxScene(BuildSandboxUi);
     bool capture = !options_.screenshot.empty();
 
@@ -46,6 +45,10 @@ int WindowApp::Run() {
         return 1;
     }
     InputModule::Install();
+    // A screenshot run stays silent; otherwise sound falls back to the null backend when no
+    // device opens.
+    AudioModule::Install(capture ? AudioModule::Backend::Null : AudioModule::Backend::Auto);
+    AudioModule::SetMasterMute(options_.mute);
     int exitCode = 0;
     {
         RenderModule render(*window);
@@ -71,5 +74,6 @@ int WindowApp::Run() {
         }
         Engine::Get().Reset();
     }
+    AudioModule::Uninstall();
     return exitCode;
 }

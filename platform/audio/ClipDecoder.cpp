@@ -4,10 +4,10 @@
 #include <array>
 #include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
@@ -16,8 +16,11 @@ namespace {
 
 constexpr int kMaxChannels = 8;
 constexpr uint32_t kMaxRate = 768000;
+// Vorbis setup data for ordinary files needs a few hundred KiB.
+constexpr size_t kOggArenaStart = size_t{1} << 20;
+constexpr size_t kOggArenaLimit = size_t{64} << 20;
 
-// Bounds-checked little-endian reads; callers check the range before reading.
+// Little-endian reads; callers check the range first.
 uint16_t U16(std::span<const uint8_t> b, size_t at) {
     return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
 }
@@ -124,12 +127,17 @@ const std::array<uint32_t, 256>& OggCrcTable() {
     return table;
 }
 
-// Walks every page; the Vorbis decoder trusts page framing and never checks CRCs.
-std::optional<std::string> CheckOggPages(std::span<const uint8_t> b) {
+// Walks every page (structure, CRC and the end-of-stream mark: the Vorbis decoder trusts page framing and
+// never checks CRCs) and reassembles the first stream's header packets.
+std::optional<std::string> ScanOggPages(std::span<const uint8_t> b, std::vector<std::vector<uint8_t>>& headers) {
     constexpr size_t kHeader = 27;
+    constexpr size_t kHeaderPackets = 3;
     const auto& crcTable = OggCrcTable();
     size_t pos = 0;
     int pages = 0;
+    uint32_t serial = 0;
+    bool ended = false;
+    std::vector<uint8_t> packet;
     while (pos < b.size()) {
         if (b.size() - pos < kHeader) return "truncated Ogg page header";
         if (!Tag(b, pos, "OggS")) return "bad Ogg capture pattern at byte " + std::to_string(pos);
@@ -147,21 +155,89 @@ std::optional<std::string> CheckOggPages(std::span<const uint8_t> b) {
             crc = (crc << 8) ^ crcTable[((crc >> 24) ^ byte) & 0xFF];
         }
         if (crc != U32(b, pos + 22)) return "Ogg page checksum mismatch at byte " + std::to_string(pos);
+
+        if (pages == 0) serial = U32(b, pos + 14);
+        if (U32(b, pos + 14) == serial && (b[pos + 5] & 0x04)) ended = true;
+        if (U32(b, pos + 14) == serial && headers.size() < kHeaderPackets) {
+            size_t at = pos + kHeader + segments;
+            for (size_t i = 0; i < segments && headers.size() < kHeaderPackets; ++i) {
+                const size_t lace = b[pos + kHeader + i];
+                packet.insert(packet.end(), b.begin() + static_cast<std::ptrdiff_t>(at),
+                              b.begin() + static_cast<std::ptrdiff_t>(at + lace));
+                at += lace;
+                if (lace < 255) headers.push_back(std::exchange(packet, {}));
+            }
+        }
         pos += pageSize;
         ++pages;
     }
     if (pages == 0) return "empty Ogg stream";
+    if (headers.size() < kHeaderPackets) return "incomplete Vorbis headers";
+    // A stream cut at a page boundary still frames correctly; only the missing
+    // end-of-stream page gives the truncation away.
+    if (!ended) return "truncated Ogg stream (no end-of-stream page)";
     return std::nullopt;
 }
 
-void PutU16(std::vector<uint8_t>& out, uint16_t v) {
-    out.push_back(static_cast<uint8_t>(v & 0xFF));
-    out.push_back(static_cast<uint8_t>(v >> 8));
+bool VorbisPacket(std::span<const uint8_t> p, uint8_t type) {
+    return p.size() >= 7 && p[0] == type && std::memcmp(p.data() + 1, "vorbis", 6) == 0;
 }
-void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>((v >> (8 * i)) & 0xFF));
+
+// The identification and comment headers, checked field by field: the decoder
+// sizes allocations and loops straight from these counts without bounds checks.
+std::optional<std::string> CheckVorbisHeaders(const std::vector<std::vector<uint8_t>>& headers) {
+    const std::span<const uint8_t> id = headers[0];
+    if (!VorbisPacket(id, 1) || id.size() < 30) return "missing Vorbis identification header";
+    if (U32(id, 7) != 0) return "unsupported Vorbis version";
+    if (id[11] < 1 || id[11] > kMaxChannels) return "unsupported channel count " + std::to_string(id[11]);
+    if (U32(id, 12) < 1 || U32(id, 12) > kMaxRate) return "unsupported sample rate";
+    const int shortBlock = id[28] & 0x0F, longBlock = id[28] >> 4;
+    if (shortBlock < 6 || longBlock > 13 || shortBlock > longBlock) return "bad Vorbis block sizes";
+    if ((id[29] & 1) == 0) return "bad Vorbis identification framing";
+
+    const std::span<const uint8_t> comments = headers[1];
+    if (!VorbisPacket(comments, 3)) return "missing Vorbis comment header";
+    size_t pos = 7;
+    auto field = [&](size_t& value) {
+        if (comments.size() - pos < 4) return false;
+        value = U32(comments, pos);
+        pos += 4;
+        return true;
+    };
+    size_t length = 0, count = 0;
+    if (!field(length) || length > comments.size() - pos) return "bad Vorbis vendor string";
+    pos += length;
+    if (!field(count) || count > (comments.size() - pos) / 4) return "bad Vorbis comment count";
+    for (size_t i = 0; i < count; ++i) {
+        if (!field(length) || length > comments.size() - pos) return "bad Vorbis comment";
+        pos += length;
+    }
+    if (pos >= comments.size() || (comments[pos] & 1) == 0) return "bad Vorbis comment framing";
+
+    if (!VorbisPacket(headers[2], 5)) return "missing Vorbis setup header";
+    return std::nullopt;
 }
-void PutTag(std::vector<uint8_t>& out, const char (&tag)[5]) { out.insert(out.end(), tag, tag + 4); }
+
+// Writes little-endian fields into a buffer sized up front.
+class ByteWriter {
+public:
+    explicit ByteWriter(size_t size) : bytes_(size, 0) {}
+    void U16(uint16_t v) {
+        bytes_[pos_++] = static_cast<uint8_t>(v & 0xFF);
+        bytes_[pos_++] = static_cast<uint8_t>(v >> 8);
+    }
+    void U32(uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes_[pos_++] = static_cast<uint8_t>((v >> (8 * i)) & 0xFF);
+    }
+    void Tag(const char (&tag)[5]) {
+        for (int i = 0; i < 4; ++i) bytes_[pos_++] = static_cast<uint8_t>(tag[i]);
+    }
+    std::vector<uint8_t> Take() { return std::move(bytes_); }
+
+private:
+    std::vector<uint8_t> bytes_;
+    size_t pos_ = 0;
+};
 
 }  // namespace
 
@@ -224,22 +300,44 @@ ClipDecodeResult ClipDecoder::DecodeWav(std::span<const uint8_t> b, std::string 
 
 ClipDecodeResult ClipDecoder::DecodeOgg(std::span<const uint8_t> b, std::string name) {
     if (b.size() > static_cast<size_t>(INT_MAX)) return Fail("Ogg file too large");
-    if (auto err = CheckOggPages(b)) return Fail(*err);
+    std::vector<std::vector<uint8_t>> headers;
+    if (auto err = ScanOggPages(b, headers)) return Fail(*err);
+    if (auto err = CheckVorbisHeaders(headers)) return Fail(*err);
 
-    int channels = 0;
-    int rate = 0;
-    short* raw = nullptr;
-    const int frames = stb_vorbis_decode_memory(b.data(), static_cast<int>(b.size()), &channels, &rate, &raw);
-    std::unique_ptr<short, decltype(&std::free)> owned(raw, &std::free);
-    if (frames < 0 || !raw) return Fail("not a decodable Ogg Vorbis stream");
+    // The decoder works inside an arena of ours instead of the heap: a damaged or
+    // hostile header then cannot ask for gigabytes or free a wild pointer — running out
+    // of arena is just another decode error. The arena grows for unusually large setups.
+    stb_vorbis* vorbis = nullptr;
+    std::vector<char> arena;
+    int error = VORBIS__no_error;
+    for (size_t size = kOggArenaStart; size <= kOggArenaLimit && !vorbis; size *= 2) {
+        arena.assign(size, 0);
+        stb_vorbis_alloc alloc{arena.data(), static_cast<int>(arena.size())};
+        vorbis = stb_vorbis_open_memory(b.data(), static_cast<int>(b.size()), &error, &alloc);
+        if (!vorbis && error != VORBIS_outofmem) break;
+    }
+    if (!vorbis) return Fail("not a decodable Ogg Vorbis stream (error " + std::to_string(error) + ")");
+    const std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> owned(vorbis, &stb_vorbis_close);
+
+    const stb_vorbis_info info = stb_vorbis_get_info(vorbis);
+    const int channels = info.channels;
     if (channels < 1 || channels > kMaxChannels) return Fail("unsupported channel count " + std::to_string(channels));
-    if (rate < 1 || static_cast<uint32_t>(rate) > kMaxRate) return Fail("unsupported sample rate");
-    const size_t count = static_cast<size_t>(frames) * static_cast<size_t>(channels);
-    if (count > static_cast<size_t>(INT_MAX)) return Fail("Ogg stream too long");
+    if (info.sample_rate < 1 || info.sample_rate > kMaxRate) return Fail("unsupported sample rate");
 
-    std::vector<float> pcm(count);
-    for (size_t i = 0; i < count; ++i) pcm[i] = static_cast<float>(raw[i]) / 32768.0f;
-    return Ok(std::move(name), channels, rate, std::move(pcm));
+    std::vector<float> pcm;
+    std::vector<short> chunk(4096 * static_cast<size_t>(channels));
+    for (;;) {
+        const int frames = stb_vorbis_get_samples_short_interleaved(vorbis, channels, chunk.data(),
+                                                                    static_cast<int>(chunk.size()));
+        if (frames <= 0) break;
+        const size_t count = static_cast<size_t>(frames) * static_cast<size_t>(channels);
+        if (pcm.size() + count > static_cast<size_t>(INT_MAX)) return Fail("Ogg stream too long");
+        for (size_t i = 0; i < count; ++i) pcm.push_back(static_cast<float>(chunk[i]) / 32768.0f);
+    }
+    const int status = stb_vorbis_get_error(vorbis);
+    if (status != VORBIS__no_error && status != VORBIS_need_more_data)
+        return Fail("damaged Ogg Vorbis audio (error " + std::to_string(status) + ")");
+    return Ok(std::move(name), channels, static_cast<int>(info.sample_rate), std::move(pcm));
 }
 
 std::vector<uint8_t> ClipDecoder::EncodeWav16(const AudioClip& clip) {
@@ -248,28 +346,27 @@ std::vector<uint8_t> ClipDecoder::EncodeWav16(const AudioClip& clip) {
     const uint32_t rate = static_cast<uint32_t>(std::max(clip.frequency(), 1));
     const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
 
-    std::vector<uint8_t> out;
-    out.reserve(44 + dataBytes);
-    PutTag(out, "RIFF");
-    PutU32(out, 36 + dataBytes);
-    PutTag(out, "WAVE");
-    PutTag(out, "fmt ");
-    PutU32(out, 16);
-    PutU16(out, kFormatPcm);
-    PutU16(out, channels);
-    PutU32(out, rate);
-    PutU32(out, rate * channels * 2);
-    PutU16(out, static_cast<uint16_t>(channels * 2));
-    PutU16(out, 16);
-    PutTag(out, "data");
-    PutU32(out, dataBytes);
+    ByteWriter out(44 + static_cast<size_t>(dataBytes));
+    out.Tag("RIFF");
+    out.U32(36 + dataBytes);
+    out.Tag("WAVE");
+    out.Tag("fmt ");
+    out.U32(16);
+    out.U16(kFormatPcm);
+    out.U16(channels);
+    out.U32(rate);
+    out.U32(rate * channels * 2);
+    out.U16(static_cast<uint16_t>(channels * 2));
+    out.U16(16);
+    out.Tag("data");
+    out.U32(dataBytes);
     for (float v : samples) {
         // Scale by 32768 so that decoding (÷32768) returns every value within one step;
         // only +1.0 needs the clamp.
         const long q = std::lround(static_cast<double>(v) * 32768.0);
-        PutU16(out, static_cast<uint16_t>(static_cast<int16_t>(std::clamp(q, -32768L, 32767L))));
+        out.U16(static_cast<uint16_t>(static_cast<int16_t>(std::clamp(q, -32768L, 32767L))));
     }
-    return out;
+    return out.Take();
 }
 
 bool ClipDecoder::WriteWav16(const AudioClip& clip, const std::filesystem::path& path, std::string* error) {

@@ -1,6 +1,0 @@
-#include "app/AppSettings.h"
-
-AppSettings& AppSettings::Get() {
-    static AppSettings s;
-    return s;
-}

@@ -1,0 +1,156 @@
+// The audio module: choosing a backend (and falling back to silence when no device
+// opens), swapping backends under playing sources, and clips by path through Resources.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include "platform/audio/AudioClipLoader.h"
+#include "platform/audio/AudioModule.h"
+#include "platform/audio/ClipDecoder.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Resources.h"
+#include "tests/platform/audio/AudioFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- backends ----
+
+struct FallbackCase {
+    const char* name;
+    AudioModule::Backend kind;
+    LogType logged;
+};
+void PrintTo(const FallbackCase& c, std::ostream* os) { *os << c.name; }
+
+class NoDevice : public AudioTest, public ::testing::WithParamInterface<FallbackCase> {};
+
+TEST_P(NoDevice, FallsBackToTheNullBackendWithOneLogLine) {
+    AudioModule::deviceName("rushlane-no-such-device");
+    LogCapture log;
+    AudioModule& module = AudioModule::Install(GetParam().kind);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].type, GetParam().logged);
+    EXPECT_NE(log.lines[0].message.find("rushlane-no-such-device"), std::string::npos);
+    EXPECT_STREQ(module.backendName(), "null");
+
+    // The game goes on, silently but in time.
+    AudioSource* s = MakeSource(Tone(1.0));
+    s->Play();
+    driver.RunFor(0.5);
+    EXPECT_NEAR(s->time(), 0.5f, 1e-4f);
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(AudioModule, NoDevice,
+                         ::testing::Values(FallbackCase{"Auto", AudioModule::Backend::Auto, LogType::Warning},
+                                           FallbackCase{"OpenAL", AudioModule::Backend::OpenAL, LogType::Error}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AudioTest, TheNullBackendInstallsWithoutAWord) {
+    LogCapture log;
+    EXPECT_STREQ(AudioModule::Install(AudioModule::Backend::Null).backendName(), "null");
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(AudioTest, SwappingTheBackendStopsSourcesThatThenPlayOnTheNewOne) {
+    AudioSource* s = MakeSource(Tone(1.0));
+    s->Play();
+    s->PlayOneShot(Tone(1.0));
+    driver.RunFor(0.25);
+    AudioModule::Install(AudioModule::Backend::Null);
+    EXPECT_FALSE(s->isPlaying());
+    s->Play();
+    driver.RunFor(0.25);
+    EXPECT_NEAR(s->time(), 0.25f, 1e-4f);
+}
+
+TEST_F(AudioTest, SourcesUsedBeforeAnyInstallGetTheNullBackend) {
+    AudioModule::Uninstall();
+    ASSERT_EQ(AudioModule::installed(), nullptr);
+    AudioSource* s = MakeSource(Tone(1.0));
+    s->Play();
+    ASSERT_NE(AudioModule::installed(), nullptr);
+    EXPECT_STREQ(AudioModule::installed()->backendName(), "null");
+    driver.RunFor(0.25);
+    EXPECT_NEAR(s->time(), 0.25f, 1e-4f);
+}
+
+TEST_F(AudioTest, MasterMuteSilencesEverySourceWhileTimeGoesOn) {
+    AudioSource* s = MakeSource(Tone(1.0));
+    s->Play();
+    AudioModule::SetMasterMute(true);
+    driver.RunFor(0.5);
+    EXPECT_EQ(s->audibleGain(), 0.0f);
+    EXPECT_NEAR(s->time(), 0.5f, 1e-4f);
+    AudioModule::SetMasterMute(false);
+    EXPECT_EQ(s->audibleGain(), 1.0f);
+}
+
+// ---- clips by path ----
+
+class ClipFiles : public AudioTest {
+protected:
+    void SetUp() override {
+        AudioTest::SetUp();
+        RegisterAudioClipLoader();
+        dir_ = fs::temp_directory_path() / ("rushlane_audio_" + std::to_string(getpid()));
+        fs::create_directories(dir_ / "Sounds");
+        Resources::AddSearchPath(dir_.string());
+    }
+    void TearDown() override {
+        Resources::UnloadUnusedAssets();
+        fs::remove_all(dir_);
+        AudioTest::TearDown();
+    }
+    void Write(const std::string& relative, const std::string& bytes) {
+        std::ofstream(dir_ / relative, std::ios::binary) << bytes;
+    }
+    fs::path dir_;
+};
+
+TEST_F(ClipFiles, WavAndOggLoadByPathWithoutTheirExtension) {
+    auto tone = Tone(0.25, 100, 8000);
+    ASSERT_TRUE(ClipDecoder::WriteWav16(*tone, dir_ / "Sounds" / "probe.wav"));
+    fs::copy_file(fs::path(RUSHLANE_AUDIO_TEST_DATA) / "two_tone_stereo.ogg", dir_ / "Sounds" / "duet.ogg");
+
+    auto wav = Resources::Load<AudioClip>("Sounds/probe");
+    ASSERT_NE(wav, nullptr);
+    EXPECT_EQ(wav->name(), "probe");
+    EXPECT_EQ(wav->frequency(), 8000);
+    EXPECT_EQ(wav->samples(), tone->samples());
+
+    auto ogg = Resources::Load<AudioClip>("Sounds/duet");
+    ASSERT_NE(ogg, nullptr);
+    EXPECT_EQ(ogg->name(), "duet");
+    EXPECT_EQ(ogg->channels(), 2);
+    EXPECT_GT(ogg->length(), 0.0f);
+}
+
+TEST_F(ClipFiles, ADamagedFileGivesNoClipAndOneError) {
+    // Resources remembers a failed path for good, so each run needs a fresh name.
+    static int run = 0;
+    const std::string path = "Sounds/broken" + std::to_string(++run);
+    const char header[] = "RIFF\x10\x00\x00\x00WAVEfmt ";   // cut off inside its first chunk
+    Write(path + ".wav", std::string(header, sizeof header - 1));
+    LogCapture log;
+    EXPECT_EQ(Resources::Load<AudioClip>(path), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].type, LogType::Error);
+}
+
+TEST_F(ClipFiles, TheGeneratedSoundBankLoads) {
+    for (const char* name : {"gear", "ButtonClick", "EngineLoop"}) {
+        auto clip = Resources::Load<AudioClip>(std::string("Sounds/") + name);
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_EQ(clip->name(), name);
+        EXPECT_GT(clip->length(), 0.0f) << name;
+    }
+}
+
+}  // namespace
