@@ -1,0 +1,5 @@
+#include "platform/services/GameAnalyticsStarter.h"
+
+#include "platform/services/GameAnalyticsSdk.h"
+
+void GameAnalyticsStarter::Awake() { GameAnalyticsSdk::Initialize(); }

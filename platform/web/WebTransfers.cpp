@@ -1,0 +1,216 @@
+#include "platform/web/WebTransfers.h"
+
+#include <curl/curl.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <thread>
+
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/web/WebRequest.h"
+
+namespace {
+using Outcome = WebRequest::Outcome;
+using Result = WebRequest::Result;
+
+bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// "file:///a/b" or "/a/b" when the request may read local files; "" otherwise.
+std::string LocalPath(const std::string& url) {
+    if (StartsWith(url, "file://")) return url.substr(7);
+    if (StartsWith(url, "/")) return url;
+    return {};
+}
+
+Outcome ReadLocal(const std::string& path, size_t maxBytes) {
+    Outcome out;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        out.result = Result::ConnectionError;
+        out.error = "Cannot read file: " + path;
+        return out;
+    }
+    out.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (out.data.size() > maxBytes) {
+        out.data.clear();
+        out.result = Result::DataProcessingError;
+        out.error = "File larger than " + std::to_string(maxBytes) + " bytes";
+        return out;
+    }
+    out.result = Result::Success;
+    return out;
+}
+
+// Proxies never serve this machine's own addresses.
+bool IsLoopback(const std::string& url) {
+    CURLU* u = curl_url();
+    bool loopback = false;
+    char* host = nullptr;
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
+        std::string h(host);
+        loopback = h == "localhost" || StartsWith(h, "127.") || h == "[::1]" || h == "::1";
+    }
+    curl_free(host);
+    curl_url_cleanup(u);
+    return loopback;
+}
+
+struct Transfer {
+    std::shared_ptr<WebRequest> request;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    WebRequest::Bytes body;
+    size_t maxBytes = 0;
+    bool tooLarge = false;
+    char errorText[CURL_ERROR_SIZE] = {};
+};
+
+size_t Receive(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    size_t n = size * count;
+    if (t->body.size() + n > t->maxBytes) {
+        t->tooLarge = true;
+        return 0;   // ends the transfer with a write error
+    }
+    t->body.insert(t->body.end(), data, data + n);
+    return n;
+}
+
+class WebModule : public EngineModule {
+public:
+    void Input() override { WebTransfers::Get().CompleteFinished(); }
+};
+}  // namespace
+
+struct WebTransfers::Worker {
+    CURLM* multi = nullptr;
+    std::map<CURL*, std::unique_ptr<Transfer>> active;
+};
+
+WebTransfers& WebTransfers::Get() {
+    // Never destroyed: its thread may still be waiting on a transfer when the program ends.
+    static WebTransfers* transfers = new WebTransfers();
+    return *transfers;
+}
+
+WebTransfers::WebTransfers() : worker_(new Worker()) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    worker_->multi = curl_multi_init();
+    std::thread([this] { Run(); }).detach();
+}
+
+void WebTransfers::InstallModule() {
+    static WebModule module;
+    Engine::Get().AddModule(&module);
+}
+
+void WebTransfers::Submit(std::shared_ptr<WebRequest> request) {
+    {
+        std::lock_guard lock(mutex_);
+        incoming_.push_back(std::move(request));
+    }
+    curl_multi_wakeup(worker_->multi);
+}
+
+void WebTransfers::Finished(std::shared_ptr<WebRequest> request) {
+    std::lock_guard lock(mutex_);
+    finished_.push_back(std::move(request));
+}
+
+void WebTransfers::CompleteFinished() {
+    std::vector<std::shared_ptr<WebRequest>> due;
+    {
+        std::lock_guard lock(mutex_);
+        due.swap(finished_);
+    }
+    for (auto& request : due) request->Complete();
+}
+
+void WebTransfers::Run() {
+    Worker& w = *worker_;
+    auto finish = [&w](CURL* easy, CURLcode code) {
+        auto node = w.active.extract(easy);
+        Transfer& t = *node.mapped();
+        Outcome out;
+        if (code == CURLE_OK) {
+            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &out.responseCode);
+            out.data = std::move(t.body);
+            if (out.responseCode >= 400) {
+                out.result = Result::ProtocolError;
+                out.error = "HTTP error " + std::to_string(out.responseCode);
+            } else {
+                out.result = Result::Success;
+            }
+        } else if (code == CURLE_WRITE_ERROR && t.tooLarge) {
+            out.result = Result::DataProcessingError;
+            out.error = "Response larger than " + std::to_string(t.maxBytes) + " bytes";
+        } else if (code == CURLE_OPERATION_TIMEDOUT) {
+            out.result = Result::ConnectionError;
+            out.error = "Request timeout";
+        } else {
+            out.result = Result::ConnectionError;
+            out.error = t.errorText[0] ? t.errorText : curl_easy_strerror(code);
+        }
+        curl_multi_remove_handle(w.multi, easy);
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(t.headers);
+        t.request->Ended(std::move(out));
+    };
+
+    for (;;) {
+        std::vector<std::shared_ptr<WebRequest>> batch;
+        {
+            std::lock_guard lock(mutex_);
+            batch.swap(incoming_);
+        }
+        for (auto& request : batch) {
+            const std::string& url = request->url();
+            if (Application::IsWebLink(url)) {
+                auto t = std::make_unique<Transfer>();
+                t->request = request;
+                t->maxBytes = request->maxBytes();
+                CURL* e = curl_easy_init();
+                t->easy = e;
+                curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+                curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+                curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+                curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+                curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+                curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+                curl_easy_setopt(e, CURLOPT_TIMEOUT, static_cast<long>(request->timeout()));
+                curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+                curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, Receive);
+                curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+                std::string agent = "Rushlane/" + Application::version();
+                curl_easy_setopt(e, CURLOPT_USERAGENT, agent.c_str());
+                if (IsLoopback(url)) curl_easy_setopt(e, CURLOPT_NOPROXY, "*");
+                if (request->method() == "POST") {
+                    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(request->body_.size()));
+                    curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, request->body_.c_str());
+                }
+                for (auto& [name, value] : request->headers_)
+                    t->headers = curl_slist_append(t->headers, (name + ": " + value).c_str());
+                if (t->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+                w.active.emplace(e, std::move(t));
+                curl_multi_add_handle(w.multi, e);
+            } else if (std::string path = LocalPath(url); request->allowLocalFiles() && !path.empty()) {
+                request->Ended(ReadLocal(path, request->maxBytes()));
+            } else {
+                Outcome out;
+                out.result = Result::ConnectionError;
+                out.error = "Unsupported address";
+                request->Ended(std::move(out));
+            }
+        }
+
+        int running = 0;
+        curl_multi_perform(w.multi, &running);
+        int queued = 0;
+        while (CURLMsg* msg = curl_multi_info_read(w.multi, &queued))
+            if (msg->msg == CURLMSG_DONE) finish(msg->easy_handle, msg->data.result);
+        curl_multi_poll(w.multi, nullptr, 0, 1000, nullptr);
+    }
+}

@@ -1,0 +1,3 @@
+#include "sdk/core/AdMgrLink.h"
+
+std::function<AdMgrLink*()> AdMgrLink::Provider;

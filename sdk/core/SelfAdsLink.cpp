@@ -1,0 +1,3 @@
+#include "sdk/core/SelfAdsLink.h"
+
+std::function<SelfAdsLink*()> SelfAdsLink::Provider;

@@ -1,0 +1,93 @@
+#include "sdk/tools/FileMgr.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "platform/core/Debug.h"
+#include "sdk/analytics/Analytics.h"
+#include "sdk/core/QbSDK.h"
+
+using namespace QbSDK;
+
+namespace {
+namespace fs = std::filesystem;
+
+struct FileError {
+    std::string type;
+    std::string message;
+};
+
+FileError ErrorFor(int err, const std::string& path) {
+    std::string message = std::string(std::strerror(err)) + ": " + path;
+    std::error_code ec;
+    switch (err) {
+        case ENOENT:
+        case ENOTDIR: {
+            fs::path parent = fs::path(path).parent_path();
+            bool dirMissing = !parent.empty() && !fs::is_directory(parent, ec);
+            return {dirMissing ? "DirectoryNotFoundException" : "FileNotFoundException", message};
+        }
+        case EACCES:
+        case EPERM:
+        case EISDIR:
+        case EROFS: return {"UnauthorizedAccessException", message};
+        default: return {"IOException", message};
+    }
+}
+
+struct CloseFile {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, CloseFile>;
+
+void Report(FireMgrEnum operation, const char* logPrefix, const FileError& e) {
+    Debug::LogError(std::string(logPrefix) + e.message);
+    Analytics::Event({Name(EventType::FireMgr), Name(operation), Name(Result::Failed), e.type}, {2});
+}
+}  // namespace
+
+bool FileMgr::Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+bool FileMgr::SaveFile(const Bytes& bytes, const std::string& path) {
+    Debug::Log("FileMgr: SaveFile Path:" + path);
+    std::string temp = path + ".part" + std::to_string(::getpid());
+    auto fail = [&](int err) {
+        std::remove(temp.c_str());
+        Report(FireMgrEnum::SaveFile, "FileMgr: SaveFile Error:", ErrorFor(err, path));
+        return false;
+    };
+    {
+        File f(std::fopen(temp.c_str(), "wb"));
+        if (!f) return fail(errno);
+        if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size()) return fail(errno);
+        if (std::fflush(f.get()) != 0 || ::fsync(::fileno(f.get())) != 0) return fail(errno);
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) return fail(errno);
+    return true;
+}
+
+std::optional<FileMgr::Bytes> FileMgr::ReadFile(const std::string& path) {
+    Debug::Log("FileMgr: ReadFile Path:" + path);
+    auto fail = [&](int err) -> std::optional<Bytes> {
+        Report(FireMgrEnum::ReadFile, "FileMgr: ReadFile Error:", ErrorFor(err, path));
+        return std::nullopt;
+    };
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return fail(EISDIR);
+    File f(std::fopen(path.c_str(), "rb"));
+    if (!f) return fail(errno);
+    Bytes bytes;
+    char buffer[64 * 1024];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+    if (std::ferror(f.get())) return fail(errno ? errno : EIO);
+    return bytes;
+}
