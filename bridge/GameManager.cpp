@@ -1,0 +1,107 @@
+#include "bridge/GameManager.h"
+
+#include <set>
+
+#include "bridge/GameQb.h"
+#include "bridge/LogsQb.h"
+#include "platform/android/AndroidJava.h"
+#include "platform/core/Application.h"
+#include "platform/core/Debug.h"
+#include "progress/Player.h"
+#include "progress/PlayServicesIds.h"
+#include "sdk/core/SDKMgr.h"
+
+namespace {
+constexpr float kMoreGamesRefreshSeconds = 10.0f;
+
+// Tier keys reported through unlockAchievement since launch.
+std::set<std::string>& Reported() {
+    static std::set<std::string> reported;
+    return reported;
+}
+
+const Player::AchievementTier* TierOf(const std::string& id) {
+    if (id.empty()) return nullptr;
+    for (const Player::AchievementTier& tier : Player::AchievementTiers())
+        if (PlayServicesIds::Get(tier.identifier) == id) return &tier;
+    return nullptr;
+}
+
+void Notice(GameStateQb state, const char* line) {
+    GameQb::gameState = state;
+    Debug::Log(line);
+}
+}  // namespace
+
+void GameManager::RateGame() { SDKMgr::Rate(); }
+void GameManager::ShareOther() { SDKMgr::ShareOther(); }
+void GameManager::OpenDownload(const std::string& pName) { SDKMgr::Download(pName); }
+
+void GameManager::GameStart() { Notice(GameStateQb::MENU, "Qb++GameStart"); }
+
+void GameManager::MoreGame(Action) {
+    Notice(GameStateQb::MORE, "Qb++MoreGame");
+    ShowMoreGames(false);
+}
+
+void GameManager::ExitGame(Action) {
+    Notice(GameStateQb::EXIT, "Qb++ExitGame");
+    ShowMoreGames(true);
+}
+
+void GameManager::LoadGame(Action) { Notice(GameStateQb::GAMEPLAY, "Qb++LoadGame"); }
+void GameManager::GamePause(Action) { Notice(GameStateQb::PAUSE, "Qb++GamePause"); }
+void GameManager::GameOver(Action) { Notice(GameStateQb::GAMEOVER, "Qb++GameOver"); }
+void GameManager::BackMenu(Action) { Notice(GameStateQb::MENU, "Qb++ExitMenu"); }
+
+void GameManager::ShowMoreGames(bool showExitButton) {
+    // The cross-promotion manager offers no more-games panel to the game yet.
+    Debug::LogWarning(std::string("SelfAds: no more-games panel in this build (exit button ") +
+                      (showExitButton ? "shown" : "hidden") + ", refresh " +
+                      std::to_string(static_cast<int>(kMoreGamesRefreshSeconds)) + " s)");
+}
+
+void GameManager::unlockAchievement(const std::string& id) {
+    const Player::AchievementTier* tier = TierOf(id);
+    if (!tier) {
+        Debug::LogError("PlayServices: unlockAchievement with an unknown identifier '" + id + "'");
+        return;
+    }
+    Debug::Log("PlayServices: unlockAchievement " + id + " (" + tier->key + ")");
+    Reported().insert(tier->key);
+}
+
+void GameManager::submitScore(const std::string& board, int64_t score) {
+    Debug::Log("PlayServices: submitScore " + board + " " + std::to_string(score));
+}
+
+void GameManager::ShowAchievementsRequested() {
+    Debug::Log("PlayServices: ShowAchievements (" + std::to_string(UnlockedTiers().size()) + " of " +
+               std::to_string(Player::AchievementTiers().size()) + " unlocked)");
+}
+
+void GameManager::ShowLeaderboardsRequested() {
+    Debug::Log("PlayServices: ShowLeaderboards " + PlayServicesIds::leaderboard_high_score());
+}
+
+std::vector<std::string> GameManager::UnlockedTiers() {
+    std::vector<std::string> keys;
+    for (const Player::AchievementTier& tier : Player::AchievementTiers())
+        if (*tier.flag || Reported().contains(tier.key)) keys.emplace_back(tier.key);
+    return keys;
+}
+
+void GameManager::ForgetReported() { Reported().clear(); }
+
+void GameManager::OpenPrivateURL() {
+    if (Application::isEditor() || bTestMode) {
+        LogsQb::Log("OpenPrivateURL");
+        return;
+    }
+    AndroidJavaObject consent("com.admob.eu.consent.AdMobEUConsent");
+    if (consent.GetStatic<bool>("isLocationInEea")) {
+        AndroidJavaClass("qb.qbsdk.AdsManager").CallStatic("showConsentDialog");
+        return;
+    }
+    Application::OpenURL(AndroidJavaClass("qb.qbsdk.ads.AdsId").GetStatic<std::string>("privacyPolicyUrl"));
+}
