@@ -1,0 +1,60 @@
+#include "platform/ads/AdCreative.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Texture2D.h"
+
+namespace {
+Color Hue(Random::Stream& s, float lightness) {
+    // A saturated colour of a random hue, lifted or darkened to the asked lightness.
+    float h = s.Range(0.0f, 6.0f);
+    float x = 1.0f - std::fabs(std::fmod(h, 2.0f) - 1.0f);
+    Color c = h < 1 ? Color{1, x, 0} : h < 2 ? Color{x, 1, 0} : h < 3 ? Color{0, 1, x}
+            : h < 4 ? Color{0, x, 1} : h < 5 ? Color{x, 0, 1} : Color{1, 0, x};
+    return Color::Lerp(Color::black(), c, lightness) + Color{0.1f, 0.1f, 0.1f, 0} * lightness;
+}
+}  // namespace
+
+AdCreative AdCreative::Draw(Random::Stream& stream, const std::vector<std::string>& advertisers, bool isTest) {
+    AdCreative c;
+    if (!advertisers.empty())
+        c.advertiser = advertisers[static_cast<size_t>(stream.Range(0, static_cast<int32_t>(advertisers.size())))];
+    c.isTest = isTest;
+    c.top = Hue(stream, 0.9f);
+    c.bottom = Hue(stream, 0.35f);
+    c.accent = Hue(stream, 1.0f);
+    c.pattern = stream.Next() | 1;
+    return c;
+}
+
+std::shared_ptr<Texture2D> AdCreative::Paint(int width, int height) const {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    auto tex = std::make_shared<Texture2D>(width, height);
+    Random::Stream s(pattern);
+    struct Disc {
+        float x, y, r;
+    };
+    std::vector<Disc> discs;
+    for (int i = 0; i < 4; ++i)
+        discs.push_back({s.Range(0.0f, 1.0f) * width, s.Range(0.0f, 1.0f) * height,
+                         s.Range(0.08f, 0.25f) * static_cast<float>(std::min(width, height))});
+    float bandY = s.Range(0.3f, 0.7f) * height, bandH = 0.08f * height, slope = s.Range(-0.3f, 0.3f);
+    for (int y = 0; y < height; ++y) {
+        Color row = Color::Lerp(top, bottom, static_cast<float>(y) / static_cast<float>(height));
+        for (int x = 0; x < width; ++x) {
+            Color c = row;
+            if (std::fabs(static_cast<float>(y) - (bandY + slope * static_cast<float>(x))) < bandH)
+                c = Color::Lerp(c, Color::white(), 0.35f);
+            for (const Disc& d : discs) {
+                float dx = static_cast<float>(x) - d.x, dy = static_cast<float>(y) - d.y;
+                if (dx * dx + dy * dy < d.r * d.r) c = Color::Lerp(c, accent, 0.7f);
+            }
+            c.a = 1;
+            tex->SetPixel(x, y, c);
+        }
+    }
+    tex->Apply();
+    return tex;
+}

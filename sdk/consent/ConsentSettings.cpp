@@ -1,0 +1,31 @@
+#include "sdk/consent/ConsentSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Resources.h"
+
+namespace {
+std::string& Override() {
+    static std::string host;
+    return host;
+}
+const nlohmann::json& File() {
+    static const nlohmann::json doc = [] {
+        auto j = Resources::LoadJson("Settings/Consent");
+        return j && j->is_object() ? *j : nlohmann::json::object();
+    }();
+    return doc;
+}
+}  // namespace
+
+std::string ConsentSettings::VendorConfigHost() {
+    if (!Override().empty()) return Override();
+    return File().value("VendorConfigHost", std::string());
+}
+
+void ConsentSettings::VendorConfigHost(const std::string& value) { Override() = value; }
+
+int ConsentSettings::VendorConfigTimeoutSeconds() {
+    int seconds = File().value("VendorConfigTimeoutSeconds", 10);
+    return seconds > 0 ? seconds : 10;
+}
