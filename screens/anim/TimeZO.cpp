@@ -1,0 +1,9 @@
+#include "screens/anim/TimeZO.h"
+
+#include "platform/core/Time.h"
+
+void TimeZO::Update() {
+    double now = Time::realtimeSinceStartupAsDouble();
+    deltaTime_ = static_cast<float>(now - static_cast<double>(lastTime));
+    lastTime = static_cast<float>(now);
+}
