@@ -37,6 +37,12 @@ public:
     virtual void SetTimeBoxShown(bool shown) = 0;
     // GameViewPresenter.UpdateImgFull: the gauge shows fuel × 0.1.
     virtual void UpdateImgFull(float fuel) = 0;
+    // GameInfoViewPresenter.uiMoveAni switched on or off: the time box slides while a time
+    // pickup adds to the clock. Optional: a HUD without that animation keeps this no-op.
+    virtual void EnableUiMoveAni(bool /*on*/) {}
+    // HidePanel of both run panels: the game-over screen covers the run. Optional like
+    // the one above, so a HUD that does not hide keeps the default.
+    virtual void HideRunPanels() {}
 };
 
 // The pause screen (PauseViewPresenter) and its countdown (pauseAni).
@@ -52,6 +58,21 @@ public:
     virtual void CreateReminder() = 0;
     // pauseAni.Show: calls `done` once the countdown has ended.
     virtual void ShowCountdown(std::function<void()> done) = 0;
+};
+
+// What the HUD's driving buttons and the pause screen's control type reach of the driving
+// input (InputSystem): the pedals, the steering arrows and the control scheme.
+class DrivingControlsLink {
+public:
+    static inline DrivingControlsLink* current = nullptr;
+    virtual ~DrivingControlsLink() = default;
+
+    virtual void Accel(bool state) = 0;
+    virtual void Brake(bool state) = 0;
+    // InputSystem.left and InputSystem.right: a steering arrow is held.
+    virtual void SetLeft(bool held) = 0;
+    virtual void SetRight(bool held) = 0;
+    virtual void SwitchController(int32_t i) = 0;
 };
 
 // The figures of a crash that the game-over screen turns into its OverArgs record.

@@ -1,0 +1,50 @@
+#include "run/LineCarAudio.h"
+
+#include "platform/math/Mathf.h"
+#include "platform/math/Random.h"
+#include "progress/Set.h"
+#include "progress/SetManager.h"
+#include "run/LineCarControl.h"
+#include "run/ResManager.h"
+#include "run/SoundManager.h"
+
+namespace {
+bool StoredMute() { return SetManager::Instance ? SetManager::Instance->SoundMute() : Set::Read().mute; }
+}  // namespace
+
+// Set up when the car first drives, not at creation: the car switches the engine and its
+// source on only outside the garage, and a switched-off source cannot start.
+void LineCarAudio::Start() {
+    car_ = GetComponentInParent<LineCarControl>();
+    if (!m_AudioClip && ResManager::Instance && SoundManager::Instance)
+        m_AudioClip = ResManager::Instance->Load<AudioClip>(SoundManager::Instance->ResDir + kEngineLoop);
+    if (!source) source = gameObject()->AddComponent<AudioSource>();
+    source->playOnAwake(false);
+    source->clip(m_AudioClip);
+    source->loop(true);
+    // Cars side by side should not drone in step.
+    if (m_AudioClip && m_AudioClip->length() > 0.0f) {
+        float at = Random::Range(0.0f, m_AudioClip->length());
+        source->time(at < m_AudioClip->length() ? at : 0.0f);
+    }
+    source->Play();
+    if (StoredMute()) source->mute(true);
+}
+
+void LineCarAudio::Update() {
+    const float revs = car_ ? car_->Revs : 0.0f;
+    pitch = Mathf::Min(pitchMax, Mathf::LerpUnclamped(pitchMin, pitchMax, revs));
+    if (source) source->pitch(p + pitch * pitchMultiplier);
+}
+
+void LineCarAudio::OnGearChange(int32_t gear, bool up) {
+    if (up && gear != 1) StartCoroutine(ShiftDip());
+    if (gear >= 1 && gear <= 5) pitchMultiplier = kGearPitch[gear - 1];
+}
+
+Routine LineCarAudio::ShiftDip() {
+    if (source) source->volume(source->volume() - kShiftDip);
+    auto pause = WaitForSeconds(wait);
+    co_await pause;
+    if (source) source->volume(source->volume() + kShiftDip);
+}
