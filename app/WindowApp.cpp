@@ -17,6 +17,7 @@
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/Window.h"
 #include "scenes/sandbox/SandboxScene.h"
+#include "scenes/start/GameScenes.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -30,6 +31,7 @@ std::string WindowApp::StartScene() const {
 
 int WindowApp::Run() {
     RegisterSandboxScene(BuildSandboxUi);
+    RegisterGameScenes();
     bool capture = !options_.screenshot.empty();
 
     WindowConfig config;

@@ -21,7 +21,8 @@ void TavidriveController::Update() {
     const float dt = Time::deltaTime();
     const float decay = kFollow * dt;
     steerInput = Mathf::LerpUnclamped(steerInput, car_ ? car_->steerInput : 0.0f, Mathf::Clamp01(decay));
-    directionInput = body_ ? body_->transform()->InverseTransformDirection(body_->velocity()).z : 0.0f;
+    const Transform* frame = car_ ? car_->transform() : (body_ ? body_->transform() : nullptr);
+    directionInput = body_ && frame ? frame->InverseTransformDirection(body_->velocity()).z : 0.0f;
     impactInput = Mathf::Clamp01(impactInput - decay);
     if (directionInput <= kReverse)
         reversing = true;

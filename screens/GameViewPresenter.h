@@ -16,8 +16,8 @@ class Transform;
 
 class GameViewPresenter : public PanelBase<GameViewPresenter> {
 public:
-    // The fuel gauge is full at this much fuel.
-    static constexpr float kFullGaugeFuel = 10.0f;
+    // The gauge's fill per unit of fuel: ten units fill it.
+    static constexpr float kGaugePerFuel = 0.1f;
 
     // Scene data.
     Ref<Button> btnThrottleW, btnBrakeW;

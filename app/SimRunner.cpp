@@ -1,0 +1,264 @@
+#include "app/SimRunner.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/DriveScript.h"
+#include "app/SimDriver.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/android/DesktopHost.h"
+#include "platform/audio/AudioModule.h"
+#include "platform/core/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/HeadlessDriver.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/math/NumberFormat.h"
+#include "platform/math/Random.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/services/AnalyticsService.h"
+#include "progress/AdGetType.h"
+#include "progress/CarManager.h"
+#include "progress/GameContext.h"
+#include "progress/MapManager.h"
+#include "progress/ModeType.h"
+#include "progress/PlayerManager.h"
+#include "run/GameController.h"
+#include "run/GameMgr.h"
+#include "run/LineCarControl.h"
+#include "run/SpawnParent.h"
+#include "scenes/start/GameScenes.h"
+#include "scenes/start/GarageScene.h"
+#include "scenes/start/StartScene.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+using WallClock = std::chrono::steady_clock;
+
+// Virtual seconds a stage may take before the runner gives up on it.
+constexpr double kBootLimit = 30.0;
+constexpr double kStartLimit = 120.0;   // fly-in, reminder and countdown
+// A continue waits this long (real, virtual seconds) for its rewarded advertisement.
+constexpr double kContinueLimit = 60.0;
+// --until-crash in a run that cannot crash (mode No) still ends.
+constexpr double kUntilCrashLimit = 3600.0;
+
+int Bad(const std::string& message) {
+    std::fprintf(stderr, "rushlane sim: %s\n", message.c_str());
+    return 2;
+}
+
+std::optional<DriveScript> ScriptFor(const std::string& driver, std::string& error) {
+    if (driver == "idle") return DriveScript::Constant({});
+    if (driver == "throttle") return DriveScript::Constant({1.0f, 0, 0.0f, false});
+    if (driver == "autopilot") {
+        error = "the autopilot driver is not available yet (use idle, throttle or script:FILE)";
+        return std::nullopt;
+    }
+    return DriveScript::Load(driver.substr(std::string("script:").size()), error);
+}
+
+// A fresh preferences folder for a run that names none; removed at the end.
+struct PrefsFolder {
+    fs::path dir;
+    bool temporary = false;
+    ~PrefsFolder() {
+        std::error_code ec;
+        if (temporary) fs::remove_all(dir, ec);
+    }
+};
+
+bool OpenPrefs(const std::string& requested, PrefsFolder& folder, std::string& error) {
+    std::error_code ec;
+    if (requested.empty()) {
+        std::string pattern = (fs::temp_directory_path() / "rushlane-sim-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) {
+            error = "cannot make a temporary preferences folder";
+            return false;
+        }
+        folder.dir = pattern;
+        folder.temporary = true;
+    } else {
+        folder.dir = requested;
+        fs::create_directories(folder.dir, ec);
+        if (ec || !fs::is_directory(folder.dir)) {
+            error = "cannot use '" + requested + "' as the preferences folder";
+            return false;
+        }
+    }
+    Application::persistentDataPath(folder.dir.string());
+    PlayerPrefs::Open((folder.dir / "prefs.sqlite").string());
+    return true;
+}
+
+std::string AdsOption(const AdsOptions& ads) {
+    return "fill=" + std::to_string(ads.fill) + ",latency=" + std::to_string(ads.latency) + ",user=" + ads.user;
+}
+
+// Counts the physics steps of the run scene.
+class StepCounter : public Behaviour {
+public:
+    int64_t steps = 0;
+    void FixedUpdate() override { ++steps; }
+};
+
+// A float as its shortest text reads, so the JSON shows 12.5 rather than 12.5000000001.
+double Clean(float v) { return std::stod(NumberFormat::Float(v)); }
+}  // namespace
+
+int SimRunner::Run() {
+    const auto wallStart = WallClock::now();
+    const SimOptions& o = options_;
+
+    std::string error;
+    std::optional<DriveScript> script = ScriptFor(o.driver, error);
+    if (!script) return Bad(error);
+    const std::optional<::ModeType> mode = ParseModeType(o.mode);
+    if (!mode) return Bad("unknown mode '" + o.mode + "'");
+
+    // A launch: the preferences, the host stand-in, silent sound, the SDK's network.
+    PrefsFolder prefs;
+    if (!OpenPrefs(o.prefs, prefs, error)) return Bad(error);
+    ::setenv("ALSOFT_DRIVERS", "null", 1);
+    AudioModule::Install(AudioModule::Backend::Null);
+    DesktopHost::Install();
+    if (!o.events.empty()) AnalyticsService::LogFile(o.events);
+    if (auto bad = SimulatedAdNetwork::ConfigureHeadless(AdsOption(o.ads))) return Bad(*bad);
+    if (o.consent != "accept")
+        Debug::Log("rushlane sim: no consent dialog in this build; --consent " + o.consent + " has nothing to answer");
+    RegisterGameScenes();
+
+    HeadlessDriver clock(o.fps);
+    auto finish = [&](int code) {
+        Engine::Get().Reset();
+        AudioModule::Uninstall();
+        PlayerPrefs::Close();
+        return code;
+    };
+
+    SceneManager::LoadSceneNow(kStartScene);
+    if (!clock.RunUntil([] { return SceneManager::activeSceneName() == kGarageScene; },
+                        static_cast<int64_t>(kBootLimit * o.fps))) {
+        std::fprintf(stderr, "rushlane sim: the game did not reach the garage\n");
+        return finish(1);
+    }
+
+    // The choices a player makes in the garage and on the map page.
+    MapManager* maps = MapManager::Instance;
+    CarManager* cars = CarManager::Instance;
+    if (!maps || !cars) {
+        std::fprintf(stderr, "rushlane sim: the game context made no catalogue\n");
+        return finish(1);
+    }
+    if (o.map < 0 || o.map >= static_cast<int>(maps->mapList.size()))
+        return finish(Bad("no map " + std::to_string(o.map) + " (there are " + std::to_string(maps->mapList.size()) + ")"));
+    if (o.car < 0 || o.car >= static_cast<int>(cars->cars.size()))
+        return finish(Bad("no car " + std::to_string(o.car) + " (there are " + std::to_string(cars->cars.size()) + ")"));
+    maps->currentMap = &maps->mapList[static_cast<size_t>(o.map)];
+    maps->currentMap->type = *mode;
+    cars->currentCar = &cars->cars[static_cast<size_t>(o.car)];
+
+    // The run scene gets the runner's driver before anything in it starts.
+    Ref<SimDriver> driver;
+    Ref<StepCounter> counter;
+    const std::string runScene = GarageScene::CurrentRunScene();
+    int listener = SceneManager::AddSceneLoaded([&](const std::string& name) {
+        if (name != runScene) return;
+        driver = GameObject::Create("SimDriver")->AddComponent<SimDriver>();
+        driver->script = *script;
+        counter = GameObject::Create("StepCounter")->AddComponent<StepCounter>();
+        if (o.noTraffic)
+            for (SpawnParent* anchor : FindObjectsOfType<SpawnParent>(true)) anchor->spawnCars.clear();
+    });
+    Random::InitState(o.seed);
+    GarageScene::Play();
+    const int64_t bootFrames = clock.frames();
+    if (!clock.RunUntil([&] { return driver && SceneManager::activeSceneName() == runScene; }, 2)) {
+        SceneManager::RemoveSceneLoaded(listener);
+        std::fprintf(stderr, "rushlane sim: the run scene %s did not load\n", runScene.c_str());
+        return finish(1);
+    }
+    SceneManager::RemoveSceneLoaded(listener);
+
+    GameMgr* mgr = GameMgr::Instance;
+    auto controller = [&] { return mgr ? mgr->GameController.lock() : nullptr; };
+    if (!clock.RunUntil([&] { return driver && driver->runStart() >= 0; }, static_cast<int64_t>(kStartLimit * o.fps))) {
+        std::fprintf(stderr, "rushlane sim: the run never started (no car, or the countdown never ended)\n");
+        return finish(1);
+    }
+
+    // The run, until its time is up or a crash is not continued.
+    float maxSpeed = 0.0f;
+    bool crashed = false;
+    std::optional<double> crashTime;
+    int continuesLeft = o.continues;
+    std::optional<double> continueDeadline;
+    const double limit = o.untilCrash ? kUntilCrashLimit : o.seconds;
+    for (;;) {
+        clock.Step();
+        std::shared_ptr<::GameController> run = controller();
+        LineCarControl* car = run ? run->lineCarControl.get() : nullptr;
+        if (!run || !car || !driver) {
+            std::fprintf(stderr, "rushlane sim: the run ended without a result\n");
+            return finish(1);
+        }
+        const double t = driver->RunSeconds();
+        maxSpeed = std::max(maxSpeed, car->CurrentSpeed);
+        if (mgr->over) {
+            if (!crashTime) crashTime = t;
+            if (!continueDeadline && continuesLeft > 0 && GameContext::gameContext) {
+                // As the game-over screen's continue button: a rewarded ad whose reward
+                // continues the run.
+                --continuesLeft;
+                continueDeadline = clock.seconds() + kContinueLimit;
+                GameContext::gameContext->WatchVedio(AdGetType::GetLifeInGame);
+            } else if (!continueDeadline || clock.seconds() > *continueDeadline) {
+                crashed = true;
+                break;
+            }
+        } else if (continueDeadline) {
+            continueDeadline.reset();   // continued
+            crashTime.reset();
+        }
+        if (t >= limit) {
+            if (o.untilCrash) Debug::Log("rushlane sim: no crash within " + NumberFormat::Float(static_cast<float>(limit)) + " s");
+            break;
+        }
+    }
+
+    std::shared_ptr<::GameController> run = controller();
+    LineCarControl* car = run->lineCarControl.get();
+    const bool timer = maps->currentMap->type == ::ModeType::Timer;
+    nlohmann::json out;
+    out["score"] = static_cast<int32_t>(run->score);
+    out["distance_km"] = Clean(run->distance);
+    out["miss"] = run->miss;
+    out["high_speed_s"] = Clean(run->highSpeedAll);
+    out["wrong_way_s"] = Clean(run->onErrorRoadAllTime);
+    out["crashed"] = crashed;
+    out["crash_time_s"] = crashed && crashTime ? nlohmann::json(Clean(static_cast<float>(*crashTime))) : nlohmann::json();
+    out["coins_total"] = PlayerManager::Instance ? PlayerManager::Instance->Coins() : 0;
+    out["max_speed_kmh"] = Clean(maxSpeed);
+    out["gear"] = car->m_GearNum;
+    out["fuel"] = Clean(car->Fuel);
+    out["time_left"] = timer ? nlohmann::json(run->time) : nlohmann::json();
+    out["steps"] = counter ? counter->steps : 0;
+    out["frames"] = clock.frames() - bootFrames;
+    out["wall_ms"] =
+        std::chrono::duration_cast<std::chrono::milliseconds>(WallClock::now() - wallStart).count();
+    std::printf("%s\n", out.dump().c_str());
+    std::fflush(stdout);
+    return finish(0);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// `rushlane sim`: one run of the real game with no window and no sound device. It boots
+// as a launch does (preferences folder, host stand-in, the "Start" scene with the game
+// context and the SDK start-up, then "Garage"), chooses map, mode and car, starts the run
+// through the garage's play button on a virtual clock, drives it with the chosen driver
+// and prints the run's figures as one JSON object on stdout. Logs go to stderr.
+#include "app/AppOptions.h"
+
+class SimRunner {
+public:
+    explicit SimRunner(SimOptions options) : options_(std::move(options)) {}
+    // The process's exit code: 0 after a run, 2 for a bad option or file, 1 when the run
+    // could not be made to start.
+    int Run();
+
+private:
+    SimOptions options_;
+};

@@ -1,0 +1,309 @@
+#include "screens/PauseViewPresenter.h"
+
+#include "bridge/Ads.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/math/NumberFormat.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "progress/SetManager.h"
+#include "progress/TruncateToInt.h"
+#include "run/GameController.h"
+#include "run/GameMgr.h"
+#include "run/LineCarControl.h"
+#include "run/SoundManager.h"
+#include "screens/CurrentRun.h"
+#include "screens/GameViewPresenter.h"
+#include "screens/LoadingView.h"
+#include "screens/PauseAni.h"
+#include "screens/ScreenLayout.h"
+#include "screens/UiSound.h"
+#include "screens/UiTransform.h"
+#include "screens/anim/TimeZO.h"
+#include "sdk/core/SDKMgr.h"
+
+namespace {
+void EnableAllSources() {
+    for (AudioSource* s : AudioSource::All()) s->enabled(true);
+}
+
+void Show(const Ref<Image>& img, bool show) {
+    if (img) img->gameObject()->SetActive(show);
+}
+
+GameViewPresenter* Controls() { return PanelBase<GameViewPresenter>::Instance.get(); }
+}  // namespace
+
+void PauseViewPresenter::Awake() {
+    PanelBase::Awake();
+    PauseLink::current = this;
+    if (dropCamera) dropCamera->onValueChanged.AddListener([this](int i) { DropCameraChange(i); });
+    if (dropControl) dropControl->onValueChanged.AddListener([this](int i) { DropControlChange(i); });
+    RegisterBtn(btnResume.get(), [this] { ResumeGame(); });
+    RegisterBtn(btnQuit.get(), [this] { OnBtnQuitClick(); });
+    RegisterBtn(btnShowSet.get(), [this] { OnBtnShowSetClick(); });
+    RegisterBtn(btnRestart.get(), [this] { OnBtnRestartClick(); });
+    RegisterBtn(btnMirrors.get(), [this] { OnBtnMirrorsClick(); });
+    RegisterBtn(btnSound.get(), [this] { OnBtnSoundClick(); });
+    RegisterBtn(btnCloseSet.get(), [this] { OnBtnCloseSetClick(); });
+
+    // Wide screens keep the layout's height, narrower ones its width.
+    if (Transform* parent = transform()->parent())
+        if (auto* scaler = parent->gameObject()->GetComponent<CanvasScaler>()) {
+            const float aspect = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+            scaler->matchWidthOrHeight(aspect >= kWideScreen ? 1.0f : 0.0f);
+        }
+}
+
+void PauseViewPresenter::OnDestroy() {
+    if (PauseLink::current == this) PauseLink::current = nullptr;
+}
+
+void PauseViewPresenter::Pause() {
+    if (GameViewPresenter* controls = Controls()) controls->HidePanel();
+    Time::timeScale(0);
+    AudioSource* clicks = SoundManager::Instance ? SoundManager::Instance->btnAudioSource.get() : nullptr;
+    for (AudioSource* s : AudioSource::All()) s->enabled(s == clicks);
+}
+
+void PauseViewPresenter::Resume() {
+    if (GameViewPresenter* controls = Controls()) controls->ShowPanel();
+    Time::timeScale(1);
+    for (AudioSource* s : AudioSource::All()) {
+        s->enabled(true);
+        if (s->loop()) s->Play();
+    }
+}
+
+void PauseViewPresenter::ShowPanel() {
+    PanelBehaviour::ShowPanel();
+    SDKMgr::Instance()->ShowBanner("", true);
+    SetDefController();
+    SetMirrorsAndSound();
+    if (auto gc = CurrentRun::Controller())
+        UpdatePauseInfo(TruncateToInt(gc->score), gc->distance, gc->miss, gc->highSpeedAll);
+    // Without notifying: showing the stored values must not move the camera or switch
+    // the controls (the camera button may have left the camera elsewhere).
+    if (SetManager* set = SetManager::Instance) {
+        if (dropCamera) dropCamera->SetValueWithoutNotify(set->CameraType());
+        if (dropControl) dropControl->SetValueWithoutNotify(set->ControlType());
+    }
+}
+
+void PauseViewPresenter::HidePanel() {
+    PanelBehaviour::HidePanel();
+    SDKMgr::Instance()->HideBanner();
+    ShowCountdown([this] { Resume(); });
+}
+
+void PauseViewPresenter::ShowCountdown(std::function<void()> done) {
+    if (pauseAni)
+        pauseAni->Show(std::move(done));
+    else if (done)
+        done();
+}
+
+void PauseViewPresenter::UpdatePauseInfo(int32_t score, float dis, int32_t miss, float high) {
+    if (txtScore) txtScore->text(NumberFormat::Int(score));
+    if (txtDistance) txtDistance->text(NumberFormat::Fixed(dis, 1) + "KM");
+    if (txtMiss) txtMiss->text(NumberFormat::Int(miss));
+    if (txtHightSpeed) txtHightSpeed->text(NumberFormat::Fixed(high, 1) + "SEC");
+}
+
+void PauseViewPresenter::SetDefController() {
+    if (!SetManager::Instance) return;
+    const int32_t type = SetManager::Instance->ControlType();
+    if (type < 0 || type > 2) return;
+    auto gc = CurrentRun::Controller();
+    if (gc && gc->lineCarControl) gc->lineCarControl->wheelControl = type == 2;
+    if (DrivingControlsLink::current) DrivingControlsLink::current->SwitchController(type);
+}
+
+void PauseViewPresenter::DropControlChange(int32_t i) {
+    if (SetManager::Instance) SetManager::Instance->ControlType(i);
+    SetDefController();
+}
+
+void PauseViewPresenter::DropCameraChange(int32_t i) {
+    if (SetManager::Instance) SetManager::Instance->CameraType(i);
+    auto gc = CurrentRun::Controller();
+    if (!gc) return;
+    if (i >= 0 && i <= 3) gc->SetCameraParent(i);
+    gc->currentCameraParentIndex = i;
+}
+
+void PauseViewPresenter::OnBtnMirrorsClick() {
+    UiSound::Play("ButtonClick");
+    if (!SetManager::Instance) return;
+    SetManager::Instance->UseMirrors(!SetManager::Instance->UseMirrors());
+    SetMirrorsAndSound();
+}
+
+void PauseViewPresenter::OnBtnSoundClick() {
+    if (!SetManager::Instance) return;
+    SetManager::Instance->SoundMute(!SetManager::Instance->SoundMute());
+    SetMirrorsAndSound();
+}
+
+void PauseViewPresenter::SetMirrorsAndSound() {
+    if (!SetManager::Instance) return;
+    const bool mirrors = SetManager::Instance->UseMirrors();
+    const bool muted = SetManager::Instance->SoundMute();
+    Show(imgonmirrors, mirrors);
+    Show(imgoffmirrors, !mirrors);
+    Show(imgonsound, !muted);
+    Show(imgoffsound, muted);
+}
+
+void PauseViewPresenter::OnBtnShowSetClick() {
+    UiSound::Play("ButtonClick");
+    Show(imgSet, true);
+    Show(imgPause, false);
+}
+
+void PauseViewPresenter::OnBtnCloseSetClick() {
+    UiSound::Play("ButtonClick");
+    Show(imgSet, false);
+    Show(imgPause, true);
+}
+
+void PauseViewPresenter::OnBtnRestartClick() {
+    UiSound::Play("ButtonClick");
+    EnableAllSources();
+    if (GameMgr::Instance) GameMgr::Instance->RestartGame();
+}
+
+void PauseViewPresenter::OnBtnQuitClick() {
+    EnableAllSources();
+    auto toGarage = [self = Ref<PauseViewPresenter>(this)] {
+        if (LoadingView::Instance) LoadingView::Instance->Show();
+        if (self) self->StartCoroutine(self->LoadGarage());
+    };
+    if (Ads::ads)
+        Ads::ads->showAdMobInterstitial(toGarage);
+    else
+        toGarage();   // a run scene opened without the game's bridge
+}
+
+Routine PauseViewPresenter::LoadGarage() {
+    auto wait = WaitForSecondsRealtime(kQuitDelay);
+    co_await wait;
+    Time::timeScale(1);
+    SceneManager::LoadScene(kGarageScene);
+}
+
+void PauseViewPresenter::CreateReminder() { CreateFrozen(Reminder); }
+
+void PauseViewPresenter::CreateFristTs(TStype ts) {
+    switch (ts) {
+        case TStype::HighSpeed: CreateFrozen(tsHighSpeed); break;
+        case TStype::OverTake: CreateFrozen(tsOverTake); break;
+        case TStype::OverTakeCombo: CreateFrozen(tsOverTakeCombo); break;
+        case TStype::ErrorRoad: CreateFrozen(tsErrorRoad); break;
+    }
+}
+
+void PauseViewPresenter::CreateFrozen(const Template& t) {
+    // Nothing to show means nothing would ever close it: the run must not stay frozen.
+    if (!t || !UIRoot) return;
+    GameObject* copy = Instantiate(t, UIRoot->transform()->parent());
+    if (!copy) return;
+    UiTransform::LocalPosition(copy->transform(), Vector3::zero());
+    copy->transform()->localRotation(Quaternion::identity());
+    Pause();
+}
+
+void PauseViewPresenter::OnApplicationFocus(bool /*focus*/) {
+    auto gc = CurrentRun::Controller();
+    const bool over = GameMgr::Instance && GameMgr::Instance->over;
+    if (!gc || !gc->start || over) return;
+    Pause();
+    ShowPanel();
+}
+
+// ---- layout ----
+
+namespace {
+using L = ScreenLayout;
+const Color kPlate(0.1f, 0.12f, 0.16f, 0.95f);
+const Color kAccent(1.0f, 0.8f, 0.2f, 1.0f);
+const Color kOn(0.35f, 0.95f, 0.4f, 1.0f);
+const Color kOff(0.9f, 0.3f, 0.25f, 1.0f);
+
+Ref<Text> AddFigure(Transform* page, const std::string& caption, const std::string& name, float y) {
+    L::AddText(name + "Caption", page, caption, L::Top, {-70, y}, {180, 30}, 20, TextAnchor::MiddleLeft, kAccent);
+    return Ref<Text>(L::AddText(name, page, "0", L::Top, {110, y}, {160, 30}, 20, TextAnchor::MiddleRight));
+}
+
+Ref<Image> AddIcon(const std::string& name, Button* owner, const std::string& word, Color c) {
+    Image* icon = L::AddImage(name, owner->transform(), L::Right, {-8, 0}, {56, 30}, c);
+    icon->raycastTarget(false);
+    L::AddText("Text", icon->transform(), word, L::Centre, {0, 0}, {56, 30}, 16);
+    return Ref<Image>(icon);
+}
+
+Ref<Dropdown> AddDrop(const std::string& name, Transform* page, const std::string& caption,
+                      const std::vector<std::string>& options, float y) {
+    L::AddText(name + "Caption", page, caption, L::Top, {-100, y}, {160, 36}, 20, TextAnchor::MiddleLeft, kAccent);
+    Dropdown* drop = DefaultControls::CreateDropdown(name, page, options, {180, 36});
+    L::Place(drop->GetComponent<RectTransform>(), L::Top, {90, y}, {180, 36});
+    return Ref<Dropdown>(drop);
+}
+}  // namespace
+
+PauseViewPresenter* BuildPauseViewPresenter(Transform* canvas) {
+    Engine::Get().BeginBuild();   // the panel wakes once its widgets are set
+    RectTransform* panel = L::CreateGroup("PauseView", canvas);
+    RectTransform* rootRt = L::CreateGroup("UIRoot", panel->transform());
+    rootRt->gameObject()->AddComponent<Image>()->color({0, 0, 0, 0.55f});
+    Transform* root = rootRt->transform();
+    auto* p = panel->gameObject()->AddComponent<PauseViewPresenter>();
+    p->UIRoot = Ref<GameObject>(root->gameObject());
+    // The countdown runs on real time, which TimeZO measures.
+    if (!FindObjectOfType<TimeZO>(true)) panel->gameObject()->AddComponent<TimeZO>();
+
+    Image* main = L::AddImage("imgPause", root, L::Centre, {0, 0}, {440, 360}, kPlate);
+    p->imgPause = Ref<Image>(main);
+    Transform* m = main->transform();
+    L::AddText("Title", m, "PAUSED", L::Top, {0, -12}, {300, 44}, 34);
+    p->txtScore = AddFigure(m, "SCORE", "txtScore", -64);
+    p->txtDistance = AddFigure(m, "DISTANCE", "txtDistance", -96);
+    p->txtMiss = AddFigure(m, "NEAR MISSES", "txtMiss", -128);
+    p->txtHightSpeed = AddFigure(m, "HIGH SPEED", "txtHightSpeed", -160);
+    p->btnResume = Ref<Button>(L::AddButton("btnResume", m, "RESUME", L::Bottom, {-105, 76}, {190, 52}, 22));
+    p->btnRestart = Ref<Button>(L::AddButton("btnRestart", m, "RESTART", L::Bottom, {105, 76}, {190, 52}, 22));
+    p->btnShowSet = Ref<Button>(L::AddButton("btnShowSet", m, "SETTINGS", L::Bottom, {-105, 16}, {190, 52}, 22));
+    p->btnQuit = Ref<Button>(L::AddButton("btnQuit", m, "GARAGE", L::Bottom, {105, 16}, {190, 52}, 22));
+
+    Image* set = L::AddImage("imgSet", root, L::Centre, {0, 0}, {440, 360}, kPlate);
+    p->imgSet = Ref<Image>(set);
+    Transform* s = set->transform();
+    L::AddText("Title", s, "SETTINGS", L::Top, {0, -12}, {300, 44}, 34);
+    Button* mirrors = L::AddButton("btnMirrors", s, "MIRRORS", L::Top, {0, -70}, {300, 44}, 20);
+    p->btnMirrors = Ref<Button>(mirrors);
+    p->imgonmirrors = AddIcon("imgonmirrors", mirrors, "ON", kOn);
+    p->imgoffmirrors = AddIcon("imgoffmirrors", mirrors, "OFF", kOff);
+    Button* sound = L::AddButton("btnSound", s, "SOUND", L::Top, {0, -124}, {300, 44}, 20);
+    p->btnSound = Ref<Button>(sound);
+    p->imgonsound = AddIcon("imgonsound", sound, "ON", kOn);
+    p->imgoffsound = AddIcon("imgoffsound", sound, "OFF", kOff);
+    p->dropCamera = AddDrop("dropCamera", s, "CAMERA", {"Bumper", "Cockpit", "Chase", "Far chase"}, -178);
+    p->dropControl = AddDrop("dropControl", s, "CONTROLS", {"Tilt", "Buttons", "Wheel"}, -226);
+    p->btnCloseSet = Ref<Button>(L::AddButton("btnCloseSet", s, "BACK", L::Bottom, {0, 16}, {190, 52}, 22));
+    set->gameObject()->SetActive(false);
+
+    // Outside the root: the countdown shows after the screen has gone.
+    p->pauseAni = Ref<PauseAni>(BuildPauseAni(panel->transform()));
+    root->gameObject()->SetActive(false);
+    Engine::Get().EndBuild();
+    return p;
+}
