@@ -41,11 +41,13 @@ bool RunStarted() {
 
 void InputSystem::Awake() {
     Instance = this;
+    DrivingControlsLink::current = this;
     enabled(false);
 }
 
 void InputSystem::OnDestroy() {
     if (Instance.get() == this) Instance = nullptr;
+    if (DrivingControlsLink::current == this) DrivingControlsLink::current = nullptr;
 }
 
 void InputSystem::Start() { controllType = InputType::Mobile; }

@@ -12,10 +12,11 @@
 #include "platform/core/GameObject.h"
 #include "run/DrivingInputLink.h"
 #include "run/InputType.h"
+#include "run/RunScreenLinks.h"
 
 class SteeringWheel;
 
-class InputSystem : public DrivingInputLink {
+class InputSystem : public DrivingInputLink, public DrivingControlsLink {
 public:
     static inline Ref<InputSystem> Instance;
 
@@ -55,9 +56,11 @@ public:
     float accelSmooth = 0.5f;
 
     // 0 tilt, 1 buttons, 2 wheel; any other value leaves no scheme active.
-    void SwitchController(int32_t i);
-    void Accel(bool state);
-    void Brake(bool state);
+    void SwitchController(int32_t i) override;
+    void Accel(bool state) override;
+    void Brake(bool state) override;
+    void SetLeft(bool held) override { left = held; }
+    void SetRight(bool held) override { right = held; }
     void SteerRelease();
     void OverUpdate() override;
 

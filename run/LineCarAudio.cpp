@@ -12,13 +12,21 @@ namespace {
 bool StoredMute() { return SetManager::Instance ? SetManager::Instance->SoundMute() : Set::Read().mute; }
 }  // namespace
 
-// Set up when the car first drives, not at creation: the car switches the engine and its
-// source on only outside the garage, and a switched-off source cannot start.
+// The source exists from creation on, so the run scene can register it for the mute
+// setting before the engine first sounds.
+void LineCarAudio::Awake() {
+    if (source) return;
+    source = gameObject()->AddComponent<AudioSource>();
+    source->playOnAwake(false);
+}
+
+// The loop starts when the car first drives, not at creation: the car switches the engine
+// and its source on only outside the garage, and a switched-off source cannot start.
 void LineCarAudio::Start() {
     car_ = GetComponentInParent<LineCarControl>();
     if (!m_AudioClip && ResManager::Instance && SoundManager::Instance)
         m_AudioClip = ResManager::Instance->Load<AudioClip>(SoundManager::Instance->ResDir + kEngineLoop);
-    if (!source) source = gameObject()->AddComponent<AudioSource>();
+    if (!source) return;
     source->playOnAwake(false);
     source->clip(m_AudioClip);
     source->loop(true);

@@ -28,6 +28,7 @@ public:
 
     void OnGearChange(int32_t gear, bool up) override;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
 

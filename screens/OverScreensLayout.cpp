@@ -74,6 +74,7 @@ void BuildContinuePage(OverViewPresenter* p, Transform* root) {
 
 void BuildResultsPage(OverViewPresenter* p, Transform* root) {
     Image* page = StretchedImage("imgOver", root, kDim);
+    p->imgOver = page;
     Transform* t = page->transform();
     L::AddText("txtTitle", t, "RESULTS", L::Top, {0, -20}, {400, 56}, 40);
     Row score = AddRow("rowScore", t, "Score", 0);

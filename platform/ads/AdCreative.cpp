@@ -1,6 +1,7 @@
 #include "platform/ads/AdCreative.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/render/Texture2D.h"
@@ -34,25 +35,32 @@ std::shared_ptr<Texture2D> AdCreative::Paint(int width, int height) const {
     auto tex = std::make_shared<Texture2D>(width, height);
     Random::Stream s(pattern);
     struct Disc {
-        float x, y, r;
+        float x, y, r2;
     };
-    std::vector<Disc> discs;
-    for (int i = 0; i < 4; ++i)
-        discs.push_back({s.Range(0.0f, 1.0f) * width, s.Range(0.0f, 1.0f) * height,
-                         s.Range(0.08f, 0.25f) * static_cast<float>(std::min(width, height))});
+    std::array<Disc, 4> discs;
+    float shortSide = static_cast<float>(std::min(width, height));
+    for (Disc& d : discs) {
+        d.x = s.Range(0.0f, 1.0f) * width;
+        d.y = s.Range(0.0f, 1.0f) * height;
+        float r = s.Range(0.08f, 0.25f) * shortSide;
+        d.r2 = r * r;
+    }
     float bandY = s.Range(0.3f, 0.7f) * height, bandH = 0.08f * height, slope = s.Range(-0.3f, 0.3f);
+    auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    std::vector<uint8_t>& px = tex->rgba();
     for (int y = 0; y < height; ++y) {
         Color row = Color::Lerp(top, bottom, static_cast<float>(y) / static_cast<float>(height));
         for (int x = 0; x < width; ++x) {
+            float fx = static_cast<float>(x), fy = static_cast<float>(y);
             Color c = row;
-            if (std::fabs(static_cast<float>(y) - (bandY + slope * static_cast<float>(x))) < bandH)
-                c = Color::Lerp(c, Color::white(), 0.35f);
-            for (const Disc& d : discs) {
-                float dx = static_cast<float>(x) - d.x, dy = static_cast<float>(y) - d.y;
-                if (dx * dx + dy * dy < d.r * d.r) c = Color::Lerp(c, accent, 0.7f);
-            }
-            c.a = 1;
-            tex->SetPixel(x, y, c);
+            if (std::fabs(fy - (bandY + slope * fx)) < bandH) c = Color::Lerp(c, Color::white(), 0.35f);
+            for (const Disc& d : discs)
+                if ((fx - d.x) * (fx - d.x) + (fy - d.y) * (fy - d.y) < d.r2) c = Color::Lerp(c, accent, 0.7f);
+            uint8_t* p = &px[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+            p[0] = byte(c.r);
+            p[1] = byte(c.g);
+            p[2] = byte(c.b);
+            p[3] = 255;
         }
     }
     tex->Apply();

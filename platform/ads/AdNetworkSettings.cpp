@@ -95,6 +95,7 @@ AdNetworkSettings AdNetworkSettings::Load() {
     s.noAnswerRate = Share(j, "noAnswerRate", s.noAnswerRate);
     s.showFailRate = Share(j, "showFailRate", s.showFailRate);
     s.duplicateRewardRate = Share(j, "duplicateRewardRate", s.duplicateRewardRate);
+    s.duplicateRewardDelay = NonNegative(j, "duplicateRewardDelay", s.duplicateRewardDelay);
     s.initDelay = NonNegative(j, "initDelay", s.initDelay);
     if (auto it = j.find("viewer"); it != j.end() && it->is_string())
         if (auto v = ParseViewerBehaviour(it->get<std::string>())) s.viewer = *v;

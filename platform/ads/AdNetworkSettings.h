@@ -38,6 +38,7 @@ struct AdNetworkSettings {
     float noAnswerRate = 0.0f;      // requests that are never answered (a hung connection)
     float showFailRate = 0.0f;      // shows that fail to open
     float duplicateRewardRate = 0.0f;   // earned rewards the network reports twice
+    float duplicateRewardDelay = 0.0f;  // the repeat comes this many seconds after the first
     float initDelay = 0.5f;         // seconds until initialisation completes
     ViewerBehaviour viewer = ViewerBehaviour::Player;
     AdDelivery delivery = AdDelivery::Lockstep;

@@ -50,7 +50,7 @@ AdScreen* AdScreen::Open(AdFormat format, const AdCreative& creative, float coun
     backdrop->gameObject()->AddComponent<PointerListener>();
 
     Image* picture = DefaultControls::CreateImage("Picture", root->transform(), {960, 540});
-    picture->sprite(Sprite::Create(creative.Paint(192, 108)));
+    picture->sprite(Sprite::Create(creative.Paint(128, 72)));
     picture->rectTransform()->anchoredPosition({0, 30});
 
     Label("Advertiser", root->transform(), creative.advertiser, {960, 48}, 30, TextAnchor::MiddleCenter,

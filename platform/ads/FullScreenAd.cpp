@@ -30,7 +30,7 @@ void FullScreenAd::Present(std::function<void()> onEarned) {
             SimulatedAdNetwork& n = SimulatedAdNetwork::Get();
             n.CountRewardEarned();
             n.Deliver(0, onEarned);
-            if (n.DrawDuplicateReward()) n.Deliver(0, onEarned);
+            if (auto later = n.DrawDuplicateReward()) n.Deliver(*later, onEarned);
         };
     }
     handlers.closed = [self] {

@@ -113,8 +113,9 @@ SimulatedAdNetwork::LoadAnswer SimulatedAdNetwork::AnswerLoad(AdFormat format, c
 
 bool SimulatedAdNetwork::DrawShowFailure() { return settings_.showFailRate > 0 && stream_.value() < settings_.showFailRate; }
 
-bool SimulatedAdNetwork::DrawDuplicateReward() {
-    return settings_.duplicateRewardRate > 0 && stream_.value() < settings_.duplicateRewardRate;
+std::optional<double> SimulatedAdNetwork::DrawDuplicateReward() {
+    if (settings_.duplicateRewardRate <= 0 || stream_.value() >= settings_.duplicateRewardRate) return std::nullopt;
+    return settings_.duplicateRewardDelay;
 }
 
 AdValue SimulatedAdNetwork::DrawPaidValue() {

@@ -65,7 +65,8 @@ public:
     // Main thread.
     LoadAnswer AnswerLoad(AdFormat format, const std::string& adUnitId, const AdRequest& request);
     bool DrawShowFailure();
-    bool DrawDuplicateReward();
+    // Whether an earned reward is reported twice, and how much later the repeat comes.
+    std::optional<double> DrawDuplicateReward();
     AdValue DrawPaidValue();
     // Runs `job` where answers run, `delay` seconds of real time from now. Main thread.
     void Deliver(double delay, std::function<void()> job);

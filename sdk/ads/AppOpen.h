@@ -17,6 +17,8 @@ public:
     static constexpr float kRetireSeconds = 5.0f;
 
     AppOpen(int32_t id, std::string adUnitId, bool isNpa, IAd* nextAd);
+    // The load step below is the format's; requests go through the base.
+    using AdBase::RequestAd;
 
     bool IsLoaded() const override;
     bool IsLoadedFromAdInstance() const override;

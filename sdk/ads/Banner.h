@@ -13,6 +13,8 @@ namespace QbSDK::Ad {
 class Banner : public AdBase {
 public:
     Banner(int32_t id, std::string adUnitId, bool isNpa, IAd* nextAd, AdSize adSize, AdPosition adPosition);
+    // The load step below is the format's; requests go through the base.
+    using AdBase::RequestAd;
 
     void Show(const std::string& adPos) override;
     void Hide() override;

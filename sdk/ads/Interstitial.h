@@ -16,6 +16,8 @@ public:
     static constexpr float kRetireSeconds = 5.0f;
 
     Interstitial(int32_t id, std::string adUnitId, bool isNpa, IAd* nextAd);
+    // The load step below is the format's; requests go through the base.
+    using AdBase::RequestAd;
 
     bool IsLoadedFromAdInstance() const override;
     void Show(const std::string& adPos) override;

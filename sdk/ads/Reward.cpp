@@ -82,8 +82,13 @@ void Reward::Loaded(std::shared_ptr<RewardedAd> ad) {
 void Reward::Show(const std::string& adPos) {
     AdBase::Show(adPos);
     if (!m_RewardAd) return;
-    uint64_t show = ++m_Shows;
-    m_ShowRewarded = false;
+    // Asking again for an ad already on the screen fails; it starts no new show, so the
+    // one in progress can still earn its reward.
+    if (m_RewardAd->CanShowAd()) {
+        ++m_Shows;
+        m_ShowRewarded = false;
+    }
+    uint64_t show = m_Shows;
     std::weak_ptr<AdBase> self = weak_from_this();
     m_RewardAd->Show([self, show](RewardItem) { PostTo<Reward>(self, [show](Reward& u) { u.Earned(show); }); });
 }

@@ -14,6 +14,8 @@ namespace QbSDK::Ad {
 class Reward : public AdBase {
 public:
     Reward(int32_t id, std::string adUnitId, bool isNpa, IAd* nextAd);
+    // The load step below is the format's; requests go through the base.
+    using AdBase::RequestAd;
 
     bool IsLoadedFromAdInstance() const override;
     void Show(const std::string& adPos) override;

@@ -71,7 +71,7 @@ GameObject* BuildPanel() {
 }  // namespace
 
 void ConsentUI::RegisterDefaultTemplate() {
-    if (Resources::LoadTemplate(kTemplate)) return;
+    if (const Template* t = Resources::LoadTemplate(kTemplate); t && *t) return;
     Template t;
     t.name = kTemplate;
     t.build = BuildPanel;

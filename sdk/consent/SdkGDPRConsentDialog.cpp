@@ -83,7 +83,7 @@ GameObject* BuildDialog(const char* name, bool portrait) {
 }
 
 void RegisterIfMissing(const char* name, std::function<GameObject*()> build) {
-    if (Resources::LoadTemplate(name)) return;
+    if (const Template* t = Resources::LoadTemplate(name); t && *t) return;
     Template t;
     t.name = name;
     t.build = std::move(build);

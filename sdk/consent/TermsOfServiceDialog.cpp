@@ -53,7 +53,7 @@ GameObject* BuildDialog(const char* name, bool portrait) {
 void TermsOfServiceDialog::RegisterDefaultTemplates() {
     for (bool portrait : {false, true}) {
         const char* name = portrait ? kTemplateHight : kTemplateWidth;
-        if (Resources::LoadTemplate(name)) continue;
+        if (const Template* t = Resources::LoadTemplate(name); t && *t) continue;
         Template t;
         t.name = name;
         t.build = [name, portrait] { return BuildDialog(name, portrait); };

@@ -12,6 +12,7 @@
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PointerListener.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/VirtualControls.h"
 #include "progress/PlayServicesIds.h"
 #include "progress/Player.h"
@@ -62,11 +63,14 @@ protected:
                                                InputSystem::kSteerLeft, InputSystem::kSteerRight});
         system->gControll = group("TiltSet", {InputSystem::kThrottleG, InputSystem::kBrakeG});
     }
-    void HudButton(const std::string& name, bool b) {
-        if (name.rfind("btnThrottle", 0) == 0) system->Accel(b);
-        if (name.rfind("btnBrake", 0) == 0) system->Brake(b);
-        if (name == InputSystem::kSteerLeft) system->left = b;
-        if (name == InputSystem::kSteerRight) system->right = b;
+    // As the HUD reaches the input: through the screens' link.
+    static void HudButton(const std::string& name, bool b) {
+        DrivingControlsLink* input = DrivingControlsLink::current;
+        if (!input) return;
+        if (name.rfind("btnThrottle", 0) == 0) input->Accel(b);
+        if (name.rfind("btnBrake", 0) == 0) input->Brake(b);
+        if (name == InputSystem::kSteerLeft) input->SetLeft(b);
+        if (name == InputSystem::kSteerRight) input->SetRight(b);
     }
     void Key(KeyCode k, bool down) { Input::FeedKey(k, down); }
     static std::string BoundName(const char* control) {
@@ -238,6 +242,21 @@ TEST_F(InputTest, BeforeTheStartHeldPedalsDoNotMoveTheCarButTheThrottleTimerCoun
     Steps(10);
     EXPECT_GT(car->speed, LineCarControl::kMinSpeed);
     EXPECT_GT(car->steerInput, 0.0f);
+}
+
+TEST_F(InputTest, TheInputIsTheRunsAndTheScreensDrivingInputUntilItIsGone) {
+    EXPECT_EQ(DrivingInputLink::Current(), system);
+    EXPECT_EQ(DrivingControlsLink::current, system);
+    EXPECT_EQ(InputSystem::Instance.get(), system);
+    Destroy(system->gameObject());
+    Steps(1);
+    EXPECT_EQ(DrivingControlsLink::current, nullptr);
+    EXPECT_EQ(InputSystem::Instance.get(), nullptr);
+}
+
+TEST_F(InputTest, TheInputStartsDisabled) {
+    auto* fresh = GameObject::Create("Another")->AddComponent<InputSystem>();
+    EXPECT_FALSE(fresh->enabled());
 }
 
 TEST_F(InputTest, TheBrakeButtonLightsTheBrakeLightsAndSteerReleaseCentres) {

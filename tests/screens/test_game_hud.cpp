@@ -13,6 +13,8 @@
 #include "screens/GameInfoViewPresenter.h"
 #include "screens/GameViewPresenter.h"
 #include "screens/UiTransform.h"
+#include "screens/anim/ScoreAni.h"
+#include "screens/anim/UIMoveAni.h"
 #include "tests/screens/ScreensTest.h"
 
 namespace {
@@ -49,7 +51,9 @@ TEST_F(HudTest, TheNeedleTurnsFrom165At0To10At150AndStaysInside) {
         float z = info->imgIndic->transform()->localEulerAngles().z;
         EXPECT_NEAR(z, c.angle, 1e-3f) << "speed " << c.speed;
         EXPECT_NEAR(info->temp.z, c.angle, 1e-3f) << "speed " << c.speed;
-        if (c.speed >= 0) EXPECT_EQ(info->txtCurrentSpeed->text(), c.text) << "speed " << c.speed;
+        if (c.speed >= 0) {
+            EXPECT_EQ(info->txtCurrentSpeed->text(), c.text) << "speed " << c.speed;
+        }
     }
 }
 

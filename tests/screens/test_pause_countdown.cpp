@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/DefaultControls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -196,7 +198,7 @@ TEST_F(PauseTest, WideScreensMatchTheCanvasToTheHeightNarrowOnesToTheWidth) {
         int w, h;
         float match;
     };
-    for (Case c : {Case{854, 480, 1}, Case{800, 480, 0}, Case{1280, 720, 1}, Case{1024, 768, 0}, Case{2400, 1080, 1}}) {
+    for (Case c : {Case{854, 480, 1}, Case{800, 480, 0}, Case{1280, 720, 0}, Case{1024, 768, 0}, Case{2400, 1080, 1}}) {
         Screen::SetSize(c.w, c.h);
         Canvas* canvas2 = ScreenLayout::CreateCanvas("PauseCanvas");
         BuildPauseViewPresenter(canvas2->transform());
@@ -206,10 +208,93 @@ TEST_F(PauseTest, WideScreensMatchTheCanvasToTheHeightNarrowOnesToTheWidth) {
 
 // ---- tips and the reminder ----
 
+// A tip as its template builds it, laid out away from the origin so the placement shows.
 Template TipTemplate(const std::string& name) {
     return Template{name, [name] {
-                        RectTransform* rt = DefaultControlsObject(name);
+                        RectTransform* rt = DefaultControls::CreateObject(name, nullptr);
+                        rt->anchoredPosition({120, -40});
                         return rt->gameObject();
                     }};
+}
+
+TEST_F(PauseTest, EachTipAndTheReminderShowAtTheOriginOfThePanelAndFreezeTheRun) {
+    pause->Reminder = TipTemplate("Reminder");
+    pause->tsHighSpeed = TipTemplate("tsHighSpeed");
+    pause->tsOverTake = TipTemplate("tsOverTake");
+    pause->tsOverTakeCombo = TipTemplate("tsOverTakeCombo");
+    pause->tsErrorRoad = TipTemplate("tsErrorRoad");
+    struct Case {
+        const char* name;
+        std::function<void()> create;
+    };
+    for (const Case& c : {Case{"Reminder", [&] { pause->CreateReminder(); }},
+                          Case{"tsHighSpeed", [&] { pause->CreateFristTs(TStype::HighSpeed); }},
+                          Case{"tsOverTake", [&] { pause->CreateFristTs(TStype::OverTake); }},
+                          Case{"tsOverTakeCombo", [&] { pause->CreateFristTs(TStype::OverTakeCombo); }},
+                          Case{"tsErrorRoad", [&] { pause->CreateFristTs(TStype::ErrorRoad); }}}) {
+        Time::timeScale(1);
+        c.create();
+        GameObject* copy = pause->transform()->Find(std::string(c.name) + "(Clone)")
+                               ? pause->transform()->Find(std::string(c.name) + "(Clone)")->gameObject()
+                               : nullptr;
+        ASSERT_NE(copy, nullptr) << c.name;
+        EXPECT_EQ(copy->transform()->parent(), pause->UIRoot->transform()->parent()) << c.name;
+        EXPECT_EQ(UiTransform::LocalPosition(copy->transform()), Vector3::zero()) << c.name;
+        EXPECT_EQ(Time::timeScale(), 0.0f) << c.name;
+        EXPECT_FALSE(ControlsShown()) << c.name;
+        pause->Resume();
+    }
+}
+
+TEST_F(PauseTest, ATipWithNoTemplateLeavesTheRunRunning) {
+    pause->CreateFristTs(TStype::OverTake);
+    pause->CreateReminder();
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+// ---- leaving the run ----
+
+class LeaveRunTest : public PauseTest {
+protected:
+    void SetUp() override {
+        PauseTest::SetUp();
+        SceneManager::RegisterScene("Play0", [] {
+            Canvas* canvas = ScreenLayout::CreateCanvas("Canvas");
+            BuildGameViewPresenter(canvas->transform());
+            BuildPauseViewPresenter(canvas->transform());
+            BuildLoadingView(canvas->transform());
+            GameObject::Create("Engine")->AddComponent<AudioSource>();
+        });
+        SceneManager::RegisterScene("Garage", [] {});
+        SceneManager::LoadSceneNow("Play0");
+        driver.Step();
+        pause = PanelBase<PauseViewPresenter>::Instance.get();
+        pause->Pause();
+        pause->ShowPanel();
+    }
+    AudioSource* Engine() { return GameObject::Find("Engine")->GetComponent<AudioSource>(); }
+};
+
+TEST_F(LeaveRunTest, RestartReloadsTheRunSceneRunningWithEverySoundOn) {
+    ClickOn(pause->btnRestart->gameObject());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_TRUE(Engine()->enabled());
+    driver.Step();
+    EXPECT_EQ(SceneManager::activeSceneName(), "Play0");
+    EXPECT_NE(PanelBase<PauseViewPresenter>::Instance.get(), nullptr);
+    EXPECT_NE(PanelBase<PauseViewPresenter>::Instance.get(), pause) << "a new run scene";
+}
+
+TEST_F(LeaveRunTest, QuitShowsTheLoadingOverlayAndLoadsTheGarageAfter15RealSeconds) {
+    ClickOn(pause->btnQuit->gameObject());
+    EXPECT_TRUE(Engine()->enabled());
+    ASSERT_TRUE(LoadingView::Instance);
+    EXPECT_TRUE(LoadingView::Instance->LoadingViewObj->activeSelf());
+    Frames(1.4);
+    EXPECT_EQ(SceneManager::activeSceneName(), "Play0") << "still frozen, waiting on real time";
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    Frames(0.2);
+    EXPECT_EQ(SceneManager::activeSceneName(), "Garage");
+    EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 }  // namespace

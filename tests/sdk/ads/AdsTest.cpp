@@ -24,7 +24,8 @@ void AdsTest::TearDown() {
 }
 
 AdNetworkSettings AdsTest::BaseNetwork() {
-    AdNetworkSettings s = AdNetworkSettings::Load();
+    static const AdNetworkSettings packaged = AdNetworkSettings::Load();
+    AdNetworkSettings s = packaged;
     s.seed = 7;
     s.fillRate = 1;
     s.latency = 1;

@@ -1,0 +1,260 @@
+// The game's scene data: the run scenes build on the road the rules need and drive, the
+// car templates carry what the run finds on them, and "Start" leads to a run.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "platform/audio/AudioModule.h"
+#include "platform/core/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Template.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Random.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "progress/CarManager.h"
+#include "progress/CarTemplateDefaults.h"
+#include "progress/GameContext.h"
+#include "progress/MapManager.h"
+#include "run/DrivingInputLink.h"
+#include "run/GameController.h"
+#include "run/GameMgr.h"
+#include "run/GamePlay.h"
+#include "run/LineCarControl.h"
+#include "run/RoadSetting.h"
+#include "run/SpawnCar.h"
+#include "run/SpawnParent.h"
+#include "run/SpawnTime.h"
+#include "run/TriggerHideCar.h"
+#include "run/TriggerNextRoad.h"
+#include "scenes/cars/CarTemplates.h"
+#include "scenes/run/RunScenes.h"
+#include "scenes/start/GameScenes.h"
+#include "scenes/start/GarageScene.h"
+#include "scenes/start/StartScene.h"
+#include "scenes/traffic/TrafficTemplates.h"
+#include "tests/support/EngineFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// Full throttle, no steering, every physics step once the run is on.
+class FullThrottle : public DrivingInputLink {
+public:
+    void FixedUpdate() override {
+        if (lineCarControl) lineCarControl->Move(0.0f, 1.0f, 0);
+    }
+    void OverUpdate() override {}
+};
+
+class SceneTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Random::InitState(5);
+        dir = fs::temp_directory_path() / ("rl-scenes-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Application::persistentDataPath(dir.string());
+        PlayerPrefs::Open((dir / "prefs.sqlite").string());
+        AudioModule::Install(AudioModule::Backend::Null);
+        RegisterGameScenes();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        AudioModule::Uninstall();
+        PlayerPrefs::Close();
+        fs::remove_all(dir);
+    }
+    // The first scene's persistent object, as "Start" makes it, without the SDK.
+    void Launch() {
+        Engine::Get().BeginBuild();
+        GameObject::Create("GameContext")->AddComponent<GameContext>()->ais = TrafficTemplates::Build();
+        Engine::Get().EndBuild();
+    }
+    fs::path dir;
+};
+
+template <class T>
+std::vector<T*> All() {
+    return FindObjectsOfType<T>(true);
+}
+
+int ErrorCount(const LogCapture& log) {
+    int n = 0;
+    for (const auto& line : log.lines) n += line.type == LogType::Error;
+    return n;
+}
+}  // namespace
+
+class RunSceneTest : public SceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RunSceneTest, BuildsTheRoadTheRulesNeed) {
+    Launch();
+    SceneManager::LoadSceneNow(RunScenes::Name(GetParam()));
+
+    RoadSetting* road = RoadSetting::Instance.get();
+    ASSERT_NE(road, nullptr);
+    ASSERT_EQ(road->roadWay.size(), 4u);
+    // The oncoming pair lies left of x = -1, the player's pair right of it.
+    EXPECT_LT(road->roadWay[0], -1.0f);
+    EXPECT_LT(road->roadWay[1], -1.0f);
+    EXPECT_GE(road->roadWay[2], -1.0f);
+    EXPECT_GE(road->roadWay[3], -1.0f);
+    EXPECT_TRUE(std::is_sorted(road->roadWay.begin(), road->roadWay.end()));
+
+    ASSERT_GE(road->roads.size(), 5u);
+    float length = 0;
+    for (const Ref<GameObject>& seg : road->roads) {
+        ASSERT_TRUE(seg);
+        EXPECT_EQ(seg->GetComponentsInChildren<TriggerNextRoad>(true).size(), 1u) << seg->name;
+        int walls = 0;
+        for (BoxCollider* box : seg->GetComponentsInChildren<BoxCollider>(true))
+            if (box->gameObject()->CompareTag("Wall") && !box->isTrigger()) ++walls;
+        EXPECT_EQ(walls, 2) << seg->name;
+        length = road->roads[1]->transform()->localPosition().z - road->roads[0]->transform()->localPosition().z;
+    }
+    // A recycled segment lands right after the last one.
+    EXPECT_FLOAT_EQ(road->distance, length * static_cast<float>(road->roads.size()));
+
+    auto anchors = All<SpawnParent>();
+    ASSERT_EQ(anchors.size(), 1u);
+    EXPECT_FALSE(anchors[0]->enabled());   // on only once the countdown ends
+    std::set<int> lanes;
+    for (const Ref<SpawnCar>& s : anchors[0]->spawnCars) {
+        lanes.insert(static_cast<int>(s->way));
+        EXPECT_GT(s->transform()->localPosition().z, 0.0f);
+        EXPECT_FLOAT_EQ(s->transform()->position().x, road->roadWay[static_cast<size_t>(s->way)]);
+    }
+    EXPECT_EQ(lanes, (std::set<int>{0, 1, 2, 3}));
+    auto hides = All<TriggerHideCar>();
+    ASSERT_EQ(hides.size(), 1u);
+    EXPECT_TRUE(hides[0]->transform()->IsChildOf(anchors[0]->transform()));
+    EXPECT_LT(hides[0]->transform()->localPosition().z, 0.0f);
+
+    auto pickups = All<SpawnTime>();
+    ASSERT_EQ(pickups.size(), 1u);
+    GameObject* pickup = Instantiate(pickups[0]->addTime);
+    ASSERT_NE(pickup, nullptr);
+    EXPECT_EQ(pickup->tag, "AddTime");
+    EXPECT_NE(pickup->GetComponent<Rigidbody>(), nullptr);
+    ASSERT_NE(pickup->GetComponent<BoxCollider>(), nullptr);
+    EXPECT_TRUE(pickup->GetComponent<BoxCollider>()->isTrigger());
+
+    EXPECT_TRUE(RenderSettings::fog());
+    EXPECT_LT(RenderSettings::fogStart(), RenderSettings::fogEnd());
+    ASSERT_NE(Light::mainDirectional(), nullptr);
+}
+
+TEST_P(RunSceneTest, AThrottleRunMovesTheCarForwardWithoutErrors) {
+    Launch();
+    MapManager::Instance->currentMap = &MapManager::Instance->mapList[static_cast<size_t>(GetParam())];
+    LogCapture log;
+    SceneManager::LoadSceneNow(RunScenes::Name(GetParam()));
+    GameObject::Create("Input")->AddComponent<FullThrottle>();
+    driver.RunFor(4.0);
+
+    auto run = GameMgr::Instance->GameController.lock();
+    ASSERT_NE(run, nullptr);
+    EXPECT_TRUE(run->start);
+    LineCarControl* car = run->lineCarControl.get();
+    ASSERT_NE(car, nullptr);
+    EXPECT_GT(car->transform()->position().z, 40.0f);
+    EXPECT_NEAR(car->transform()->position().x, GamePlay::Instance->transform()->position().x, 1e-4f);
+    EXPECT_GT(car->CurrentSpeed, 60.0f);
+    EXPECT_EQ(ErrorCount(log), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, RunSceneTest, ::testing::Values(0, 1, 2, 3));
+
+TEST_F(SceneTest, TheFourMapsLookDifferent) {
+    std::set<int> roadsides;
+    for (int a = 0; a < RunScenes::kMapCount; ++a) {
+        const MapLook la = RunScenes::Look(a);
+        EXPECT_EQ(la.scene, RunScenes::Name(a));
+        roadsides.insert(static_cast<int>(la.roadside));
+        for (int b = a + 1; b < RunScenes::kMapCount; ++b) {
+            const MapLook lb = RunScenes::Look(b);
+            EXPECT_NE(la.sky, lb.sky) << a << " " << b;
+            EXPECT_NE(la.sunEuler, lb.sunEuler) << a << " " << b;
+            EXPECT_NE(la.verge, lb.verge) << a << " " << b;
+        }
+    }
+    EXPECT_EQ(roadsides.size(), 4u);
+}
+
+TEST_F(SceneTest, EveryCarIdHasATemplateWithWhatTheRunNeeds) {
+    ASSERT_GT(CarTemplateDefaults::Count(), 0);
+    for (int32_t id = 0; id < CarTemplateDefaults::Count(); ++id) {
+        SCOPED_TRACE("car " + std::to_string(id));
+        const Template* t = Resources::LoadTemplate(GameContext::kCarTemplatePath + std::to_string(id));
+        ASSERT_NE(t, nullptr);
+        GameObject* go = Instantiate(*t);
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(go->tag, "Player");
+        ASSERT_NE(go->GetComponent<Rigidbody>(), nullptr);
+        ASSERT_NE(go->GetComponent<BoxCollider>(), nullptr);
+        EXPECT_FALSE(go->GetComponent<BoxCollider>()->isTrigger());
+        auto* car = go->GetComponent<LineCarControl>();
+        ASSERT_NE(car, nullptr);
+        EXPECT_EQ(car->isMoto, CarTemplateDefaults::IsMoto(id));
+        EXPECT_TRUE(car->fontLight) << "Body/Light";
+        EXPECT_TRUE(car->light) << "Light";
+        EXPECT_TRUE(car->cameraFollow1 && car->cameraFollow2 && car->cameraFollow3);
+        EXPECT_TRUE(car->cameraContnier && car->cameraTransform);
+        ASSERT_TRUE(car->carCamera);
+        ASSERT_TRUE(car->backCamera);
+        ASSERT_NE(car->backCamera->GetComponent<Camera>(), nullptr);
+        EXPECT_NE(car->backCamera->GetComponent<Camera>()->targetTexture(), nullptr);
+        EXPECT_TRUE(car->speedPointer && car->gearPointer && car->hand && car->flame && car->rearLight);
+        EXPECT_TRUE(car->leftSkid && car->rightSkid);
+        EXPECT_EQ(car->wheelMesh.size(), car->isMoto ? 2u : 4u);
+        EXPECT_EQ(car->isMoto, static_cast<bool>(car->steeringWheel));
+        // The front contact zone sits three levels below the root.
+        Transform* zone = go->transform()->Find("Body/Triggers/FrontZone");
+        ASSERT_NE(zone, nullptr);
+        EXPECT_EQ(zone->parent()->parent()->parent(), go->transform());
+
+        // Every copy shares the body paint, in the car's default colour.
+        auto paint = CarTemplates::BodyMaterial(id);
+        EXPECT_EQ(paint->color(), CarTemplateDefaults::BodyColor(id));
+        int painted = 0;
+        for (MeshRenderer* r : go->GetComponentsInChildren<MeshRenderer>(true)) painted += r->sharedMaterial() == paint;
+        EXPECT_GE(painted, 2);
+        Destroy(go);
+    }
+}
+
+TEST_F(SceneTest, StartMakesTheContextAndTheGarageButtonStartsTheCurrentMapsRun) {
+    SceneManager::LoadSceneNow(kStartScene);
+    ASSERT_TRUE(driver.RunUntil([] { return SceneManager::activeSceneName() == kGarageScene; }, 60));
+    ASSERT_TRUE(GameContext::gameContext);
+    EXPECT_EQ(GameContext::gameContext->ais.size(), 6u);
+    EXPECT_EQ(GameContext::gameContext->carTemplates.size(), static_cast<size_t>(CarTemplateDefaults::Count()));
+
+    MapManager::Instance->currentMap = &MapManager::Instance->mapList[2];
+    MapManager::Instance->currentMap->type = ::ModeType::Timer;
+    GarageScene::Play();
+    driver.Step(2);
+    EXPECT_EQ(SceneManager::activeSceneName(), "Play2");
+    ASSERT_NE(GamePlay::Instance.get(), nullptr);
+    auto pickups = All<SpawnTime>();
+    ASSERT_EQ(pickups.size(), 1u);
+    EXPECT_TRUE(pickups[0]->enabled());   // a Timer run places pickups
+    EXPECT_TRUE(GameContext::gameContext);   // kept across the load
+}
