@@ -12,6 +12,7 @@
 #include "platform/render/RiderPose.h"
 #include "progress/CarTemplateDefaults.h"
 #include "progress/GameContext.h"
+#include "progress/PlayShare.h"
 #include "scenes/cars/ModelParts.h"
 #include "scenes/cars/VehicleRig.h"
 
@@ -155,6 +156,8 @@ GameObject* BuildVehicle(int32_t carId) {
     else
         BuildCarShape(car, carId);
     VehicleRig::Finish(car, layout);
+    // The garage repaints the shared body material through this component.
+    car->gameObject()->AddComponent<PlayShare>()->bodyMaterial = CarTemplates::BodyMaterial(carId);
     return car->gameObject();
 }
 }  // namespace

@@ -30,6 +30,7 @@
 #include "progress/CarManager.h"
 #include "progress/CarTemplateDefaults.h"
 #include "progress/GameContext.h"
+#include "progress/PlayShare.h"
 #include "progress/MapManager.h"
 #include "run/DrivingInputLink.h"
 #include "run/GameController.h"
@@ -236,6 +237,10 @@ TEST_F(SceneTest, EveryCarIdHasATemplateWithWhatTheRunNeeds) {
         int painted = 0;
         for (MeshRenderer* r : go->GetComponentsInChildren<MeshRenderer>(true)) painted += r->sharedMaterial() == paint;
         EXPECT_GE(painted, 2);
+        // The garage paints through the template component's body material.
+        auto* share = go->GetComponent<PlayShare>();
+        ASSERT_NE(share, nullptr);
+        EXPECT_EQ(share->bodyMaterial, paint);
         Destroy(go);
     }
 }
