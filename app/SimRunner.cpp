@@ -41,6 +41,9 @@
 #include "scenes/start/GameScenes.h"
 #include "scenes/start/GarageScene.h"
 #include "scenes/start/StartScene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "screens/OverViewPresenter.h"
 
 namespace fs = std::filesystem;
 
@@ -52,6 +55,8 @@ constexpr double kBootLimit = 30.0;
 constexpr double kStartLimit = 120.0;   // fly-in, reminder and countdown
 // A continue waits this long (real, virtual seconds) for its rewarded advertisement.
 constexpr double kContinueLimit = 60.0;
+// How long (virtual seconds) the game-over screen may take to put up its page.
+constexpr double kOverLimit = 30.0;
 // --until-crash in a run that cannot crash (mode No) still ends.
 constexpr double kUntilCrashLimit = 3600.0;
 
@@ -113,6 +118,13 @@ public:
     int64_t steps = 0;
     void FixedUpdate() override { ++steps; }
 };
+
+// The game-over screen has put up a page: the run's coins are credited by then.
+bool OverPageUp() {
+    const OverViewPresenter* over = PanelBase<OverViewPresenter>::Instance.get();
+    auto up = [](const Ref<Image>& page) { return page && page->gameObject()->activeInHierarchy(); };
+    return over && (up(over->imgCrashed) || up(over->imgOver));
+}
 
 // A float as its shortest text reads, so the JSON shows 12.5 rather than 12.5000000001.
 double Clean(float v) { return std::stod(NumberFormat::Float(v)); }
@@ -205,6 +217,7 @@ int SimRunner::Run() {
     std::optional<double> crashTime;
     int continuesLeft = o.continues;
     std::optional<double> continueDeadline;
+    double overDeadline = 0.0;
     const double limit = o.untilCrash ? kUntilCrashLimit : o.seconds;
     for (;;) {
         clock.Step();
@@ -217,13 +230,23 @@ int SimRunner::Run() {
         const double t = driver->RunSeconds();
         maxSpeed = std::max(maxSpeed, car->CurrentSpeed);
         if (mgr->over) {
-            if (!crashTime) crashTime = t;
+            if (!crashTime) {
+                crashTime = t;
+                overDeadline = clock.seconds() + kOverLimit;
+            }
+            // A player reads the game-over screen once it is up; an answer before that
+            // would skip its crediting.
+            if (!OverPageUp() && clock.seconds() <= overDeadline) continue;
             if (!continueDeadline && continuesLeft > 0 && GameContext::gameContext) {
                 // As the game-over screen's continue button: a rewarded ad whose reward
                 // continues the run.
                 --continuesLeft;
                 continueDeadline = clock.seconds() + kContinueLimit;
-                GameContext::gameContext->WatchVedio(AdGetType::GetLifeInGame);
+                const OverViewPresenter* over = PanelBase<OverViewPresenter>::Instance.get();
+                if (over && over->btnFree && over->btnFree->gameObject()->activeInHierarchy())
+                    over->btnFree->onClick.Invoke();
+                else
+                    GameContext::gameContext->WatchVedio(AdGetType::GetLifeInGame);
             } else if (!continueDeadline || clock.seconds() > *continueDeadline) {
                 crashed = true;
                 break;
@@ -242,7 +265,9 @@ int SimRunner::Run() {
     LineCarControl* car = run->lineCarControl.get();
     const bool timer = maps->currentMap->type == ::ModeType::Timer;
     nlohmann::json out;
-    out["score"] = static_cast<int32_t>(run->score);
+    // A crash's score is the game-over record's: the slide after it still adds to the run.
+    const OverViewPresenter* over = PanelBase<OverViewPresenter>::Instance.get();
+    out["score"] = crashed && over ? over->overArgs.score : static_cast<int32_t>(run->score);
     out["distance_km"] = Clean(run->distance);
     out["miss"] = run->miss;
     out["high_speed_s"] = Clean(run->highSpeedAll);

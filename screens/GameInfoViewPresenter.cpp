@@ -135,6 +135,15 @@ void GameInfoViewPresenter::UpdateImgFull(float fuel) {
     if (GameViewPresenter* controls = PanelBase<GameViewPresenter>::Instance.get()) controls->UpdateImgFull(fuel);
 }
 
+void GameInfoViewPresenter::EnableUiMoveAni(bool on) {
+    if (uiMoveAni) uiMoveAni->enabled(on);
+}
+
+void GameInfoViewPresenter::HideRunPanels() {
+    HidePanel();
+    if (GameViewPresenter* controls = PanelBase<GameViewPresenter>::Instance.get()) controls->HidePanel();
+}
+
 // ---- layout ----
 
 namespace {

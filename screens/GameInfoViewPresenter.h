@@ -68,6 +68,9 @@ public:
     void SetCurrentGear(const std::string& text) override;
     void SetTimeBoxShown(bool shown) override;
     void UpdateImgFull(float fuel) override;
+    void EnableUiMoveAni(bool on) override;
+    // Both run panels: this one and the controls.
+    void HideRunPanels() override;
 
     void Start() override;
 

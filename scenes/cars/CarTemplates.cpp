@@ -13,6 +13,8 @@
 #include "progress/CarTemplateDefaults.h"
 #include "progress/GameContext.h"
 #include "progress/PlayShare.h"
+#include "run/HandAniController.h"
+#include "run/TavidriveController.h"
 #include "scenes/cars/ModelParts.h"
 #include "scenes/cars/VehicleRig.h"
 
@@ -114,6 +116,9 @@ void BuildCarShape(LineCarControl* car, int32_t carId) {
     auto* pose = hands->AddComponent<CockpitHandsPose>();
     pose->animator = animator;
     pose->wheel = wheel;
+    auto* handsAni = hands->AddComponent<HandAniController>();
+    handsAni->animator = animator;
+    car->handAniController = handsAni;
     car->hand = hands;
 }
 
@@ -144,6 +149,7 @@ void BuildMotoShape(LineCarControl* car, int32_t carId) {
     pose->body = torso;
     pose->head = head;
     pose->leftFoot = foot;
+    rider->AddComponent<TavidriveController>()->animator = animator;
     car->hand = rider;
 }
 

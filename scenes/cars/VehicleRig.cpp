@@ -11,6 +11,10 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderTexture.h"
+#include "run/LineCarAudio.h"
+#include "run/StartCameraAni.h"
+#include "run/TriggerStar.h"
+#include "run/TriggerStarFont.h"
 #include "scenes/cars/ModelParts.h"
 
 using ModelParts::Node;
@@ -70,12 +74,17 @@ LineCarControl* CreateRoot(int32_t carId, bool isMoto, const VehicleRigLayout& l
     auto* box = root->AddComponent<BoxCollider>();
     box->size(l.colliderSize);
     box->center(l.colliderCenter);
-    // The engine loop; the engine sound component takes it over.
+    // The engine loop, played by the engine sound. That stays off in the template: only the
+    // car outside the garage switches it on, so the garage's show car stays silent.
     auto* engine = root->AddComponent<AudioSource>();
     engine->loop(true);
     engine->playOnAwake(false);
+    auto* engineSound = root->AddComponent<LineCarAudio>();
+    engineSound->source = engine;
+    engineSound->enabled(false);
 
     auto* car = root->AddComponent<LineCarControl>();
+    car->lineCarAudio = engineSound;
     car->isMoto = isMoto;
     car->rigi = body;
     car->collider = box;
@@ -152,19 +161,32 @@ void Finish(LineCarControl* car, const VehicleRigLayout& l) {
     for (float s : {-1.0f, 1.0f}) {
         GameObject* side = Node(s < 0 ? "SideStarL" : "SideStarR", triggers, {s * (l.halfWidth + 0.5f), 0.7f, 0});
         ModelParts::Trigger(side, {0.8f, 1.2f, length});
-        Shape("Spark", side->transform(), Looks().sparkMesh, Looks().spark, Vector3::zero())->SetActive(false);
+        GameObject* spark = Shape("Spark", side->transform(), Looks().sparkMesh, Looks().spark, Vector3::zero());
+        spark->SetActive(false);
+        auto* star = side->AddComponent<TriggerStar>();
+        star->go = spark;
+        car->ts.emplace_back(star);
     }
     GameObject* front = Node("FrontZone", triggers, {0, 0.7f, l.frontZ + kFrontZoneDepth * 0.5f});
     ModelParts::Trigger(front, {l.halfWidth * 2.0f, 1.2f, kFrontZoneDepth});
+    front->AddComponent<TriggerStarFont>();   // finds its car three levels up
 
     // The start fly-in: two-point paths for camera points 0 and 1, each ending on its mount.
-    Node("StartCamera", root, {4.0f, 3.0f, 12.0f}, {15, 200, 0});
+    // The fly-in camera films while the run camera is hidden, as far as the run camera sees.
+    GameObject* flyIn = Node("StartCamera", root, {4.0f, 3.0f, 12.0f}, {15, 200, 0});
+    auto* flyInCamera = flyIn->AddComponent<Camera>();
+    flyInCamera->fieldOfView(60.0f);
+    flyInCamera->nearClipPlane(0.05f);
+    flyInCamera->clearFlags(CameraClearFlags::SolidColor);
+    auto* startCamera = flyIn->AddComponent<StartCameraAni>();
+    startCamera->cameraObj = lens;
     Transform* path0 = Node("Path0", root)->transform();
-    Node("P0", path0, {2.5f, 1.8f, 6.0f}, {8, 200, 0});
-    Node("P1", path0, l.eye, {4, 0, 0});
+    startCamera->cameraPaths = {Node("P0", path0, {2.5f, 1.8f, 6.0f}, {8, 200, 0})->transform(),
+                                Node("P1", path0, l.eye, {4, 0, 0})->transform()};
     Transform* path1 = Node("Path1", root)->transform();
-    Node("P0", path1, {-3.0f, 3.0f, 5.0f}, {20, 150, 0});
-    Node("P1", path1, l.nearChase, {10, 0, 0});
+    startCamera->cameraPaths2 = {Node("P0", path1, {-3.0f, 3.0f, 5.0f}, {20, 150, 0})->transform(),
+                                 Node("P1", path1, l.nearChase, {10, 0, 0})->transform()};
+    car->startCameraAni = startCamera;
 
     car->pitch = moto ? 0.35f : 0.25f;
     // A shift lifts the body and lets it settle: up fast, down slower.

@@ -11,6 +11,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
+#include "run/AddTime.h"
 #include "run/GamePlay.h"
 #include "run/PoolW.h"
 #include "run/RoadSetting.h"
@@ -19,9 +20,11 @@
 #include "run/SpawnParent.h"
 #include "run/SpawnTime.h"
 #include "run/TriggerHideCar.h"
+#include "run/TriggerScore.h"
 #include "scenes/cars/ModelParts.h"
 #include "scenes/run/RoadLayout.h"
 #include "scenes/run/RoadSegment.h"
+#include "scenes/run/RunScreens.h"
 
 using namespace RoadLayout;
 using ModelParts::Node;
@@ -99,6 +102,7 @@ Template TimePickup() {
         body->useGravity(false);
         ModelParts::Trigger(root, {2.6f, 3.0f, 2.0f}, {0, 1.5f, 0});
         Shape("Ring", root->transform(), ring, glow, {0, 1.5f, 0}, {90, 0, 0});
+        root->AddComponent<AddTime>();
         return root;
     }};
 }
@@ -119,6 +123,7 @@ void Build(const MapLook& look) {
 
     GameObject* overtake = Node("TirggerScoreCar", nullptr);
     ModelParts::Trigger(overtake, kOvertakeZone);
+    overtake->AddComponent<TriggerScore>();
 
     GameObject* chase = Node("CameraFollow3", nullptr, {kStartX, GamePlay::kChaseHeight, -GamePlay::kChaseDistance},
                              {kChasePitch, 0, 0});
@@ -129,5 +134,7 @@ void Build(const MapLook& look) {
     gamePlay->spawnParent = anchor;
     gamePlay->CameraFollow3 = chase->transform();
     gamePlay->TirggerScoreCar = overtake;
+
+    RunScreens::Build();
 }
 }  // namespace RunSceneBuilder

@@ -3,7 +3,8 @@
 // ring of road segments with barriers tagged "Wall" and their recycle triggers, the lanes,
 // the spawner anchor with one spawner per lane, the trigger behind the player and the
 // time-pickup spawner, the traffic pool, the skid-mark renderer, the overtake trigger and
-// the scene's chase mount, and GamePlay, which places the player's car at scene start.
+// the scene's chase mount, GamePlay, which places the player's car at scene start, and the
+// screens over the run with the driving input.
 #include "platform/core/Template.h"
 #include "scenes/run/MapLook.h"
 

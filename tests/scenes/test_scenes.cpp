@@ -19,6 +19,7 @@
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/input/Input.h"
 #include "platform/math/Random.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -27,20 +28,29 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "progress/CarManager.h"
 #include "progress/CarTemplateDefaults.h"
 #include "progress/GameContext.h"
 #include "progress/PlayShare.h"
 #include "progress/MapManager.h"
+#include "progress/PlayerManager.h"
+#include "run/CarAI.h"
+#include "run/FristReminder.h"
+#include "run/FristTs.h"
 #include "run/DrivingInputLink.h"
 #include "run/GameController.h"
 #include "run/GameMgr.h"
 #include "run/GamePlay.h"
+#include "run/InputSystem.h"
 #include "run/LineCarControl.h"
 #include "run/RoadSetting.h"
 #include "run/SpawnCar.h"
 #include "run/SpawnParent.h"
 #include "run/SpawnTime.h"
+#include "run/StartCameraAni.h"
 #include "run/TriggerHideCar.h"
 #include "run/TriggerNextRoad.h"
 #include "scenes/cars/CarTemplates.h"
@@ -49,6 +59,11 @@
 #include "scenes/start/GarageScene.h"
 #include "scenes/start/StartScene.h"
 #include "scenes/traffic/TrafficTemplates.h"
+#include "screens/GameInfoViewPresenter.h"
+#include "screens/GameViewPresenter.h"
+#include "screens/OverViewPresenter.h"
+#include "screens/PauseAni.h"
+#include "screens/PauseViewPresenter.h"
 #include "tests/support/EngineFixture.h"
 
 namespace fs = std::filesystem;
@@ -62,6 +77,11 @@ public:
     }
     void OverUpdate() override {}
 };
+
+template <class T>
+std::vector<T*> All() {
+    return FindObjectsOfType<T>(true);
+}
 
 class SceneTest : public EngineTest {
 protected:
@@ -88,13 +108,40 @@ protected:
         GameObject::Create("GameContext")->AddComponent<GameContext>()->ais = TrafficTemplates::Build();
         Engine::Get().EndBuild();
     }
+    // A finger taps `button` where it shows on the screen.
+    void Tap(Button* button) {
+        Vector3 corners[4];
+        RectTransform::Of(button->gameObject())->GetWorldCorners(corners);
+        const Vector2 at{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+        Input::FeedPointer({PointerEvent::Type::Down, 0, at});
+        Input::FeedPointer({PointerEvent::Type::Up, 0, at});
+        driver.Step();
+    }
+    // A player answers the reminder and the tips at once; counts the taps.
+    int AnswerPrompts() {
+        int taps = 0;
+        for (FristReminder* r : All<FristReminder>()) {
+            if (!r->gameObject()->activeInHierarchy()) continue;
+            const Ref<Button>& ok = r->showControl ? r->btnControlOk : r->btnInputOk;
+            if (ok && ok->gameObject()->activeInHierarchy()) Tap(ok.get()), ++taps;
+        }
+        for (FristTs* t : All<FristTs>())
+            if (t->gameObject()->activeInHierarchy() && t->btnOk) Tap(t->btnOk.get()), ++taps;
+        return taps;
+    }
+    // Plays on, answering what pops up, until `done` or `seconds` of the virtual clock.
+    template <class Done>
+    bool PlayUntil(Done done, double seconds) {
+        const int64_t frames = static_cast<int64_t>(seconds * 60);
+        for (int64_t i = 0; i < frames; ++i) {
+            if (done()) return true;
+            AnswerPrompts();
+            driver.Step();
+        }
+        return done();
+    }
     fs::path dir;
 };
-
-template <class T>
-std::vector<T*> All() {
-    return FindObjectsOfType<T>(true);
-}
 
 int ErrorCount(const LogCapture& log) {
     int n = 0;
@@ -168,7 +215,13 @@ TEST_P(RunSceneTest, AThrottleRunMovesTheCarForwardWithoutErrors) {
     LogCapture log;
     SceneManager::LoadSceneNow(RunScenes::Name(GetParam()));
     GameObject::Create("Input")->AddComponent<FullThrottle>();
-    driver.RunFor(4.0);
+    // Four seconds of driving once the reminder, the fly-in and the countdown are over.
+    auto started = [] {
+        auto run = GameMgr::Instance->GameController.lock();
+        return run && run->start;
+    };
+    ASSERT_TRUE(PlayUntil(started, 30.0));
+    PlayUntil([] { return false; }, 4.0);
 
     auto run = GameMgr::Instance->GameController.lock();
     ASSERT_NE(run, nullptr);
@@ -178,6 +231,61 @@ TEST_P(RunSceneTest, AThrottleRunMovesTheCarForwardWithoutErrors) {
     EXPECT_GT(car->transform()->position().z, 40.0f);
     EXPECT_NEAR(car->transform()->position().x, GamePlay::Instance->transform()->position().x, 1e-4f);
     EXPECT_GT(car->CurrentSpeed, 60.0f);
+    EXPECT_EQ(ErrorCount(log), 0);
+}
+
+TEST_P(RunSceneTest, AThrottleRunFliesInCountsDownAndDrivesWithTraffic) {
+    Launch();
+    MapManager::Instance->currentMap = &MapManager::Instance->mapList[static_cast<size_t>(GetParam())];
+    MapManager::Instance->currentMap->type = ::ModeType::No;
+    LogCapture log;
+    SceneManager::LoadSceneNow(RunScenes::Name(GetParam()));
+    driver.Step(2);
+
+    // The first run opens with the controls reminder, the run frozen behind it.
+    ASSERT_EQ(All<FristReminder>().size(), 1u);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    auto run = GameMgr::Instance->GameController.lock();
+    ASSERT_NE(run, nullptr);
+    LineCarControl* car = run->lineCarControl.get();
+    ASSERT_NE(car, nullptr);
+    ASSERT_TRUE(car->startCameraAni);
+    auto* flyIn = static_cast<StartCameraAni*>(car->startCameraAni.get());
+    EXPECT_TRUE(flyIn->running());
+    ASSERT_TRUE(flyIn->cameraObj);
+    EXPECT_FALSE(flyIn->cameraObj->activeSelf());   // the run camera waits for the fly-in
+    EXPECT_EQ(AnswerPrompts(), 1);                   // page one
+    EXPECT_EQ(AnswerPrompts(), 1);                   // page two closes it
+    driver.Step();
+    EXPECT_TRUE(All<FristReminder>().empty());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+
+    // The fly-in ends in the countdown, which holds the run still.
+    ASSERT_TRUE(PlayUntil([&] { return !car->startCameraAni; }, 10.0));
+    EXPECT_TRUE(car->carCamera->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(run->start);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    ASSERT_TRUE(PauseViewPresenter::Instance && PauseViewPresenter::Instance->pauseAni);
+    EXPECT_TRUE(PauseViewPresenter::Instance->pauseAni->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(PlayUntil([&] { return run->start; }, 10.0));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+
+    // The keyboard's throttle holds the visible control set's gas button.
+    ASSERT_TRUE(InputSystem::Instance);
+    EXPECT_TRUE(InputSystem::Instance->enabled());
+    Input::FeedKey(KeyCode::W, true);
+    driver.Step();
+    EXPECT_EQ(InputSystem::Instance->motorInput, 1.0f);
+    const float startZ = car->transform()->position().z;
+    PlayUntil([] { return false; }, 12.0);
+    EXPECT_GT(car->transform()->position().z - startZ, 150.0f);
+    EXPECT_GT(car->CurrentSpeed, 90.0f);
+    EXPECT_GT(run->score, 0.0f);
+    int traffic = 0;
+    for (CarAI* ai : All<CarAI>()) traffic += ai->gameObject()->activeInHierarchy();
+    EXPECT_GT(traffic, 0);
+    EXPECT_FALSE(GameMgr::Instance->over);   // mode No never crashes
+    Input::FeedKey(KeyCode::W, false);
     EXPECT_EQ(ErrorCount(log), 0);
 }
 
@@ -262,4 +370,50 @@ TEST_F(SceneTest, StartMakesTheContextAndTheGarageButtonStartsTheCurrentMapsRun)
     ASSERT_EQ(pickups.size(), 1u);
     EXPECT_TRUE(pickups[0]->enabled());   // a Timer run places pickups
     EXPECT_TRUE(GameContext::gameContext);   // kept across the load
+}
+
+TEST_F(SceneTest, ACrashIntoTrafficShowsTheGameOverScreenAndCreditsCoins) {
+    Launch();
+    MapManager::Instance->currentMap = &MapManager::Instance->mapList[0];
+    MapManager::Instance->currentMap->type = ::ModeType::One;
+    const int32_t coins = PlayerManager::Instance->Coins();
+    SceneManager::LoadSceneNow(RunScenes::Name(0));
+    driver.Step();
+    auto run = GameMgr::Instance->GameController.lock();
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(PlayUntil([&] { return run->start; }, 20.0));
+
+    // Flat out, tilting from side to side (Q and E tilt) until something is in the way.
+    Input::FeedKey(KeyCode::W, true);
+    bool tiltLeft = true;
+    Input::FeedKey(KeyCode::Q, true);
+    int frames = 0;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            if (++frames % 90 == 0) {
+                Input::FeedKey(tiltLeft ? KeyCode::Q : KeyCode::E, false);
+                tiltLeft = !tiltLeft;
+                Input::FeedKey(tiltLeft ? KeyCode::Q : KeyCode::E, true);
+            }
+            return GameMgr::Instance->over;
+        },
+        120.0));
+    Input::FeedKey(KeyCode::W, false);
+    Input::FeedKey(KeyCode::Q, false);
+    Input::FeedKey(KeyCode::E, false);
+
+    // The screen comes up after its delay, over the hidden run panels, and credits the run.
+    OverViewPresenter* over = OverViewPresenter::Instance.get();
+    ASSERT_NE(over, nullptr);
+    ASSERT_TRUE(PlayUntil([&] { return over->imgCrashed && over->imgCrashed->gameObject()->activeInHierarchy(); }, 30.0));
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    ASSERT_TRUE(GameInfoViewPresenter::Instance && GameInfoViewPresenter::Instance->UIRoot);
+    EXPECT_FALSE(GameInfoViewPresenter::Instance->UIRoot->activeInHierarchy());
+    ASSERT_TRUE(GameViewPresenter::Instance && GameViewPresenter::Instance->UIRoot);
+    EXPECT_FALSE(GameViewPresenter::Instance->UIRoot->activeInHierarchy());
+    // The record is the crash's; the slide that follows still scores on the run.
+    EXPECT_GT(over->overArgs.score, 0);
+    EXPECT_LE(over->overArgs.score, static_cast<int32_t>(run->score));
+    EXPECT_GT(over->overArgs.totalCoins, 0);
+    EXPECT_EQ(PlayerManager::Instance->Coins(), coins + over->overArgs.totalCoins);
 }

@@ -1,0 +1,130 @@
+#include "scenes/run/RunScreens.h"
+
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "run/FristReminder.h"
+#include "run/FristTs.h"
+#include "run/InputSystem.h"
+#include "run/SteeringWheel.h"
+#include "scenes/run/SteeringWheelTouch.h"
+#include "screens/GameInfoViewPresenter.h"
+#include "screens/GameViewPresenter.h"
+#include "screens/LoadingView.h"
+#include "screens/OverScreensLayout.h"
+#include "screens/PauseViewPresenter.h"
+#include "screens/ScreenLayout.h"
+#include "screens/anim/TimeZO.h"
+
+namespace {
+using L = ScreenLayout;
+const Color kPlate(0.08f, 0.09f, 0.12f, 0.92f);
+const Color kWheel(0.85f, 0.85f, 0.9f, 0.6f);
+
+// A centred message box: a title over its text; the caller adds the OK.
+Image* MessageBox(const std::string& name, Transform* parent, const std::string& title, const std::string& body) {
+    Image* box = L::AddImage(name, parent, L::Centre, {0, 0}, {460, 260}, kPlate);
+    L::AddText("Title", box->transform(), title, L::Top, {0, -14}, {420, 44}, 30);
+    L::AddText("Body", box->transform(), body, L::Centre, {0, 10}, {420, 110}, 20);
+    return box;
+}
+
+Button* OkButton(Transform* box, const std::string& name) {
+    return L::AddButton(name, box, "OK", L::Bottom, {0, 16}, {180, 52}, 22);
+}
+
+struct TipText {
+    const char* title;
+    const char* body;
+};
+
+TipText TextOf(TStype ts) {
+    switch (ts) {
+        case TStype::HighSpeed: return {"HIGH SPEED", "Above 100 km/h every second scores more."};
+        case TStype::OverTake: return {"CLOSE PASS", "Pass traffic close at over 100 km/h for points."};
+        case TStype::OverTakeCombo: return {"COMBO", "Chain close passes within 3 seconds: each is worth more."};
+        case TStype::ErrorRoad: return {"WRONG WAY", "Driving in the oncoming lanes pays coins at the end."};
+    }
+    return {"TIP", ""};
+}
+
+// The wheel of the wheel control set, on the left where the arrows sit in theirs.
+SteeringWheel* AddSteeringWheel(Transform* wheelSet) {
+    Image* img = L::AddImage("SteeringWheel", wheelSet, L::BottomLeft, {30, 20}, {170, 170}, kWheel);
+    auto* wheel = img->gameObject()->AddComponent<SteeringWheel>();
+    wheel->UI_Element = Ref<Graphic>(img);
+    img->gameObject()->AddComponent<SteeringWheelTouch>()->wheel = wheel;
+    return wheel;
+}
+
+void AddInput(GameViewPresenter* controls) {
+    Engine::Get().BeginBuild();
+    auto* input = GameObject::Create("InputSystem")->AddComponent<InputSystem>();
+    Transform* root = controls->UIRoot ? controls->UIRoot->transform() : controls->transform();
+    auto group = [root](const char* name) -> GameObject* {
+        Transform* t = root->Find(name);
+        return t ? t->gameObject() : nullptr;
+    };
+    input->wControll = group("WheelControl");
+    input->aControll = group("ArrowControl");
+    input->gControll = group("TiltControl");
+    if (input->wControll) input->steeringWheel = AddSteeringWheel(input->wControll->transform());
+    Engine::Get().EndBuild();
+}
+}  // namespace
+
+namespace RunScreens {
+Template Tip(TStype ts) {
+    return Template{std::string("FristTs") + std::string(ToString(ts)), [ts] {
+        const TipText text = TextOf(ts);
+        RectTransform* root = L::CreateGroup(std::string("FristTs") + std::string(ToString(ts)), nullptr);
+        root->gameObject()->AddComponent<Image>()->color({0, 0, 0, 0.5f});   // takes the taps behind it
+        Image* box = MessageBox("imgTs", root->transform(), text.title, text.body);
+        root->gameObject()->AddComponent<FristTs>()->btnOk = OkButton(box->transform(), "btnOk");
+        return root->gameObject();
+    }};
+}
+
+Template Reminder() {
+    return Template{"FristReminder", [] {
+        RectTransform* root = L::CreateGroup("FristReminder", nullptr);
+        root->gameObject()->AddComponent<Image>()->color({0, 0, 0, 0.5f});
+        Image* input = MessageBox("imgReminderInput", root->transform(), "STEERING",
+                                  "Tilt the device, use the arrows or turn the wheel: pick one in the pause settings.");
+        Image* control = MessageBox("imgReminderControl", root->transform(), "CONTROLS",
+                                    "GAS and BRAKE on the right, BOOST above them, HORN and CAMERA too.");
+        auto* reminder = root->gameObject()->AddComponent<FristReminder>();
+        reminder->imgReminderInput = input;
+        reminder->imgReminderControl = control;
+        reminder->btnInputOk = OkButton(input->transform(), "btnInputOk");
+        reminder->btnControlOk = OkButton(control->transform(), "btnControlOk");
+        control->gameObject()->SetActive(false);
+        return root->gameObject();
+    }};
+}
+
+void Build() {
+    EventSystem::Install();
+    Canvas* canvas = L::CreateCanvas("RunCanvas");
+    Transform* c = canvas->transform();
+    GameObject::Create("TimeZO")->AddComponent<TimeZO>();
+    GameViewPresenter* controls = BuildGameViewPresenter(c);
+    BuildGameInfoViewPresenter(c);
+    PauseViewPresenter* pause = BuildPauseViewPresenter(c);
+    pause->Reminder = Reminder();
+    pause->tsHighSpeed = Tip(TStype::HighSpeed);
+    pause->tsOverTake = Tip(TStype::OverTake);
+    pause->tsOverTakeCombo = Tip(TStype::OverTakeCombo);
+    pause->tsErrorRoad = Tip(TStype::ErrorRoad);
+    BuildLoadingView(c);
+    OverScreensLayout::BuildOverViewPresenter(c);
+    AddInput(controls);
+}
+}  // namespace RunScreens
