@@ -32,6 +32,7 @@
 #include "progress/CarManager.h"
 #include "progress/GameContext.h"
 #include "progress/MapManager.h"
+#include "sdk/consent/SdkGDPRConsentDialog.h"
 #include "progress/ModeType.h"
 #include "progress/PlayerManager.h"
 #include "run/GameController.h"
@@ -148,8 +149,11 @@ int SimRunner::Run() {
     DesktopHost::Install();
     if (!o.events.empty()) AnalyticsService::LogFile(o.events);
     if (auto bad = SimulatedAdNetwork::ConfigureHeadless(AdsOption(o.ads))) return Bad(*bad);
-    if (o.consent != "accept")
-        Debug::Log("rushlane sim: no consent dialog in this build; --consent " + o.consent + " has nothing to answer");
+    // The consent dialog is answered as a player would; "none" leaves it to its time-out.
+    if (auto answer = ParseConsentAutoAnswer(o.consent))
+        SdkGDPRConsentDialog::AutoAnswer(*answer);
+    else
+        return Bad("unknown --consent answer '" + o.consent + "'");
     RegisterGameScenes();
 
     HeadlessDriver clock(o.fps);
