@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/audio/ClipDecoder.h"
-#include "tests/tools/Spectrum.h"
+#include "tests/tools/FrequencyAnalysis.h"
 #include "tools/soundbank/Recipes.h"
 
 namespace {
@@ -102,23 +102,23 @@ TEST(SoundBank, FilesAreWhatTheRecipesRenderNow) {
     }
 }
 
-struct ClipSpec {
+struct ClipExpectation {
     const char* name;
     float minSeconds;
     float maxSeconds;
     bool loop;
-    friend void PrintTo(const ClipSpec& s, std::ostream* os) { *os << s.name; }
+    friend void PrintTo(const ClipExpectation& s, std::ostream* os) { *os << s.name; }
 };
 
-class EveryClip : public ::testing::TestWithParam<ClipSpec> {};
+class EveryClip : public ::testing::TestWithParam<ClipExpectation> {};
 
 TEST_P(EveryClip, IsAPlayableClipOfPlausibleLength) {
-    const ClipSpec& spec = GetParam();
-    const AudioClip& clip = Clip(spec.name);
+    const ClipExpectation& expected = GetParam();
+    const AudioClip& clip = Clip(expected.name);
     EXPECT_EQ(clip.frequency(), kRate);
-    EXPECT_EQ(clip.channels(), std::string(spec.name) == "BGM0" ? 2 : 1) << "only the music is stereo";
-    EXPECT_GE(clip.length(), spec.minSeconds);
-    EXPECT_LE(clip.length(), spec.maxSeconds);
+    EXPECT_EQ(clip.channels(), std::string(expected.name) == "BGM0" ? 2 : 1) << "only the music is stereo";
+    EXPECT_GE(clip.length(), expected.minSeconds);
+    EXPECT_LE(clip.length(), expected.maxSeconds);
 
     float peak = 0.0f;
     size_t pinned = 0;
@@ -131,7 +131,7 @@ TEST_P(EveryClip, IsAPlayableClipOfPlausibleLength) {
 
     // A one-shot starts and ends in silence, so it never clicks; a loop's edges meet
     // each other instead (see Loop below).
-    if (!spec.loop) {
+    if (!expected.loop) {
         const std::vector<float> x = probe::Mono(clip);
         EXPECT_LT(std::fabs(x.front()), 0.02f);
         EXPECT_LT(std::fabs(x.back()), 0.02f);
@@ -140,17 +140,17 @@ TEST_P(EveryClip, IsAPlayableClipOfPlausibleLength) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bank, EveryClip,
-    ::testing::Values(ClipSpec{"BGM0", 16.0f, 30.0f, true}, ClipSpec{"ButtonClick", 0.02f, 0.2f, false},
-                      ClipSpec{"NoUse", 0.1f, 0.6f, false}, ClipSpec{"buy", 0.2f, 1.5f, false},
-                      ClipSpec{"CarUp", 0.3f, 1.5f, false}, ClipSpec{"error", 0.2f, 1.0f, false},
-                      ClipSpec{"Unlocked", 0.8f, 3.0f, false}, ClipSpec{"UnlockAni", 0.5f, 3.0f, false},
-                      ClipSpec{"FreeCoins", 0.8f, 3.0f, false}, ClipSpec{"PlayClick", 0.1f, 0.6f, false},
-                      ClipSpec{"ClockTicking", 0.9f, 4.0f, true}, ClipSpec{"ZQ", 0.1f, 1.5f, false},
-                      ClipSpec{"Moca", 0.5f, 5.0f, true}, ClipSpec{"medium_horn_0", 0.5f, 1.1f, false},
-                      ClipSpec{"medium_horn_1", 0.5f, 1.1f, false}, ClipSpec{"Collsion", 0.8f, 3.0f, false},
-                      ClipSpec{"dq", 0.4f, 2.0f, false}, ClipSpec{"gear", 0.1f, 0.6f, false},
-                      ClipSpec{"CC", 0.3f, 1.5f, false}, ClipSpec{"Car_Horn2", 0.4f, 1.5f, false},
-                      ClipSpec{"EngineLoop", 0.2f, 4.0f, true}),
+    ::testing::Values(ClipExpectation{"BGM0", 16.0f, 30.0f, true}, ClipExpectation{"ButtonClick", 0.02f, 0.2f, false},
+                      ClipExpectation{"NoUse", 0.1f, 0.6f, false}, ClipExpectation{"buy", 0.2f, 1.5f, false},
+                      ClipExpectation{"CarUp", 0.3f, 1.5f, false}, ClipExpectation{"error", 0.2f, 1.0f, false},
+                      ClipExpectation{"Unlocked", 0.8f, 3.0f, false}, ClipExpectation{"UnlockAni", 0.5f, 3.0f, false},
+                      ClipExpectation{"FreeCoins", 0.8f, 3.0f, false}, ClipExpectation{"PlayClick", 0.1f, 0.6f, false},
+                      ClipExpectation{"ClockTicking", 0.9f, 4.0f, true}, ClipExpectation{"ZQ", 0.1f, 1.5f, false},
+                      ClipExpectation{"Moca", 0.5f, 5.0f, true}, ClipExpectation{"medium_horn_0", 0.5f, 1.1f, false},
+                      ClipExpectation{"medium_horn_1", 0.5f, 1.1f, false}, ClipExpectation{"Collsion", 0.8f, 3.0f, false},
+                      ClipExpectation{"dq", 0.4f, 2.0f, false}, ClipExpectation{"gear", 0.1f, 0.6f, false},
+                      ClipExpectation{"CC", 0.3f, 1.5f, false}, ClipExpectation{"Car_Horn2", 0.4f, 1.5f, false},
+                      ClipExpectation{"EngineLoop", 0.2f, 4.0f, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Loops -----------------------------------------------------------------------------------

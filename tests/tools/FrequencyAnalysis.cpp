@@ -1,4 +1,4 @@
-#include "tests/tools/Spectrum.h"
+#include "tests/tools/FrequencyAnalysis.h"
 
 #include <algorithm>
 #include <cmath>
