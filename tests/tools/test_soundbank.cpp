@@ -155,13 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Loops -----------------------------------------------------------------------------------
 
-struct LoopSpec {
+struct LoopCase {
     const char* name;
     bool continuous;  // sound runs through the seam (not a pattern of hits with gaps)
-    friend void PrintTo(const LoopSpec& s, std::ostream* os) { *os << s.name; }
+    friend void PrintTo(const LoopCase& s, std::ostream* os) { *os << s.name; }
 };
 
-class Loop : public ::testing::TestWithParam<LoopSpec> {};
+class Loop : public ::testing::TestWithParam<LoopCase> {};
 
 TEST_P(Loop, JoinsWithoutAClick) {
     const AudioClip& clip = Clip(GetParam().name);
@@ -184,8 +184,8 @@ TEST_P(Loop, JoinsWithoutAClick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bank, Loop,
-                         ::testing::Values(LoopSpec{"BGM0", true}, LoopSpec{"EngineLoop", true},
-                                           LoopSpec{"Moca", true}, LoopSpec{"ClockTicking", false}),
+                         ::testing::Values(LoopCase{"BGM0", true}, LoopCase{"EngineLoop", true},
+                                           LoopCase{"Moca", true}, LoopCase{"ClockTicking", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Car sounds --------------------------------------------------------------------------
