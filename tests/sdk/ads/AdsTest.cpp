@@ -8,6 +8,7 @@
 #include "sdk/analytics/Analytics.h"
 #include "sdk/consent/SdkGDPRConsentDialog.h"
 #include "sdk/core/SdkLoading.h"
+#include "tests/support/AdNetworkPresets.h"
 
 void AdsTest::SetUp() {
     SdkTest::SetUp();
@@ -23,24 +24,7 @@ void AdsTest::TearDown() {
     SdkTest::TearDown();
 }
 
-AdNetworkSettings AdsTest::BaseNetwork() {
-    static const AdNetworkSettings packaged = AdNetworkSettings::Load();
-    AdNetworkSettings s = packaged;
-    s.seed = 7;
-    s.fillRate = 1;
-    s.latency = 1;
-    s.latencyJitter = 0;
-    s.noFillWeight = 1;
-    s.networkErrorWeight = s.internalErrorWeight = 0;
-    s.noAnswerRate = s.showFailRate = s.duplicateRewardRate = 0;
-    s.initDelay = 0.5f;
-    s.viewer = ViewerBehaviour::Watch;
-    s.delivery = AdDelivery::Lockstep;
-    s.interstitialSeconds = 5;
-    s.rewardedSeconds = 15;
-    s.appOpenSeconds = 3;
-    return s;
-}
+AdNetworkSettings AdsTest::BaseNetwork() { return DeterministicNetwork(7, ViewerBehaviour::Watch, 15); }
 
 void AdsTest::Network(const AdNetworkSettings& settings) { SimulatedAdNetwork::Configure(settings); }
 
