@@ -6,31 +6,45 @@
 #include <thread>
 
 namespace {
+// One worker for the services' background answers. It is joined when the process ends
+// (the queue is made on first use, so it goes before the main-thread queue and the other
+// statics its jobs reach): a job never runs against objects that are already gone.
 struct Queue {
     std::mutex mutex;
     std::condition_variable ready;
     std::deque<std::function<void()>> jobs;
+    bool stopping = false;
+    std::thread worker;
 
-    Queue() {
-        std::thread([this] {
-            for (;;) {
-                std::function<void()> job;
-                {
-                    std::unique_lock lock(mutex);
-                    ready.wait(lock, [this] { return !jobs.empty(); });
-                    job = std::move(jobs.front());
-                    jobs.pop_front();
-                }
-                job();
+    Queue() : worker([this] { Run(); }) {}
+    ~Queue() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+            jobs.clear();   // answers nobody will read
+        }
+        ready.notify_all();
+        worker.join();
+    }
+
+    void Run() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(mutex);
+                ready.wait(lock, [this] { return stopping || !jobs.empty(); });
+                if (stopping) return;
+                job = std::move(jobs.front());
+                jobs.pop_front();
             }
-        }).detach();
+            job();
+        }
     }
 };
 
 Queue& TheQueue() {
-    // Never destroyed: the thread runs until the process ends.
-    static Queue* queue = new Queue();
-    return *queue;
+    static Queue queue;
+    return queue;
 }
 }  // namespace
 
