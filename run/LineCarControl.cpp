@@ -179,6 +179,15 @@ void LineCarControl::ApplyThrottle(float accel, int32_t brake, float dt) {
     auto easePitch = [&](float to) {
         if (lineCarAudio) lineCarAudio->p = Mathf::Lerp(lineCarAudio->p, to, 10.0f * dt);
     };
+    // Each pedal state sets the body's lean, the engine's throttle pitch and the camera rig.
+    auto settle = [&](int32_t bodyX, float enginePitch, float cameraX, float cameraZ, int32_t cameraSpeed) {
+        bodyRotationX = bodyX;
+        easePitch(enginePitch);
+        targetAngleCameraX = cameraX;
+        targetAngleCameraXspeed = 5.0f;
+        targetCameraZ = cameraZ;
+        cameraspeed = cameraSpeed;
+    };
 
     if (useFull) {
         speed += 10.0f * dt;
@@ -199,36 +208,16 @@ void LineCarControl::ApplyThrottle(float accel, int32_t brake, float dt) {
         }
     } else if (brake == 0 && accel == 1.0f) {
         speed += acc * dt;
-        bodyRotationX = pitchDown;
-        easePitch(pitch);
-        cameraspeed = 2;
-        targetAngleCameraX = 0.0f;
-        targetAngleCameraXspeed = 5.0f;
-        targetCameraZ = cameraMaxZ;
+        settle(pitchDown, pitch, 0.0f, cameraMaxZ, 2);
     } else if (brake == 1 && accel == 0.0f) {
         speed -= Brake * dt;
-        bodyRotationX = pitchDown;
-        easePitch(0.0f);
-        targetAngleCameraX = 5.0f;
-        targetAngleCameraXspeed = 5.0f;
-        targetCameraZ = 0.0f;
-        cameraspeed = 2;
+        settle(pitchDown, 0.0f, 5.0f, 0.0f, 2);
     } else if (brake == 0 && accel == 0.0f) {
         speed -= 2.0f * dt;
-        bodyRotationX = pitchDown;
-        easePitch(0.0f);
-        targetAngleCameraX = 0.0f;
-        targetAngleCameraXspeed = 5.0f;
-        targetCameraZ = 0.0f;
-        cameraspeed = 1;
+        settle(pitchDown, 0.0f, 0.0f, 0.0f, 1);
     } else if (brake == 1 && accel == 1.0f) {
         speed -= Brake * dt;
-        bodyRotationX = pitchUp;
-        easePitch(0.0f);
-        targetAngleCameraX = 5.0f;
-        targetAngleCameraXspeed = 5.0f;
-        targetCameraZ = 0.0f;
-        cameraspeed = 2;
+        settle(pitchUp, 0.0f, 5.0f, 0.0f, 2);
     }
     // A partial throttle (no button gives one) changes nothing.
 }
