@@ -118,10 +118,7 @@ Routine UIAnimation::TransNum(Ref<Text> txt, float from, float to, float t, floa
 }
 
 Routine UIAnimation::TransSize(Ref<Text> txt, float from, float to, float t, float waitTime, bool hide) {
-    Tween tween;
-    tween.length = t;
-    tween.waitTime = waitTime;
-    tween.proceed = [txt] { return static_cast<bool>(txt); };
+    Tween tween = TweenFor(txt, t, waitTime);
     tween.step = [txt, from, to](float k) { txt->fontSize(static_cast<int32_t>(Lerp(from, to, k))); };
     tween.end = [txt, hide] {
         if (hide && txt) txt->gameObject()->SetActive(false);
@@ -130,19 +127,13 @@ Routine UIAnimation::TransSize(Ref<Text> txt, float from, float to, float t, flo
 }
 
 Routine UIAnimation::TransPos(Ref<Transform> rct, Vector3 from, Vector3 to, float t, float waitTime) {
-    Tween tween;
-    tween.length = t;
-    tween.waitTime = waitTime;
-    tween.proceed = [rct] { return static_cast<bool>(rct); };
+    Tween tween = TweenFor(rct, t, waitTime);
     tween.step = [rct, from, to](float k) { UiTransform::LocalPosition(rct, Lerp(from, to, k)); };
     return RunTween(std::move(tween));
 }
 
 Routine UIAnimation::TransPos(Ref<Transform> rct, Vector3 from, Vector3 to, float t, float waitTime, bool hide) {
-    Tween tween;
-    tween.length = t;
-    tween.waitTime = waitTime;
-    tween.proceed = [rct] { return static_cast<bool>(rct); };
+    Tween tween = TweenFor(rct, t, waitTime);
     tween.step = [rct, from, to](float k) {
         ActivateIfInactive(rct->gameObject());
         UiTransform::LocalPosition(rct, Lerp(from, to, k));
@@ -154,10 +145,7 @@ Routine UIAnimation::TransPos(Ref<Transform> rct, Vector3 from, Vector3 to, floa
 }
 
 Routine UIAnimation::TransColor(Ref<Image> img, Color from, Color to, float t, float waitTime) {
-    Tween tween;
-    tween.length = t;
-    tween.waitTime = waitTime;
-    tween.proceed = [img] { return static_cast<bool>(img); };
+    Tween tween = TweenFor(img, t, waitTime);
     tween.step = [img, from, to](float k) {
         img->color(Lerp(from, to, k));
         ActivateIfInactive(img->gameObject());
@@ -166,20 +154,14 @@ Routine UIAnimation::TransColor(Ref<Image> img, Color from, Color to, float t, f
 }
 
 Routine UIAnimation::TransScale(Ref<RectTransform> rct, Vector3 from, Vector3 to, float t, float waitTime) {
-    Tween tween;
-    tween.length = t;
-    tween.waitTime = waitTime;
-    tween.proceed = [rct] { return static_cast<bool>(rct); };
+    Tween tween = TweenFor(rct, t, waitTime);
     tween.step = [rct, from, to](float k) { rct->transform()->localScale(Lerp(from, to, k)); };
     return RunTween(std::move(tween));
 }
 
 Routine UIAnimation::TransRotate(Ref<Transform> tran, Vector3 from, Vector3 to, float t, float waitTime) {
     if (tran) tran->localEulerAngles(from);
-    Tween tween;
-    tween.length = t;
-    tween.waitTime = waitTime;
-    tween.proceed = [tran] { return static_cast<bool>(tran); };
+    Tween tween = TweenFor(tran, t, waitTime);
     // Angle by angle as plain numbers, not by the shorter turn.
     tween.step = [tran, from, to](float k) { tran->localEulerAngles(Lerp(from, to, k)); };
     return RunTween(std::move(tween));

@@ -69,6 +69,15 @@ private:
         std::function<void(float k)> step;
         std::function<void()> end;
     };
+    // A tween of `length` seconds after `waitTime` that ends early once its target is gone.
+    template <class T>
+    static Tween TweenFor(const Ref<T>& target, float length, float waitTime) {
+        Tween tween;
+        tween.length = length;
+        tween.waitTime = waitTime;
+        tween.proceed = [target] { return static_cast<bool>(target); };
+        return tween;
+    }
     Routine RunTween(Tween tween);
 
     Routine ShowOrHideObj(Ref<GameObject> go, float waittime, bool show);
