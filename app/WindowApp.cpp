@@ -18,15 +18,24 @@
 #include "platform/render/Window.h"
 #include "scenes/sandbox/SandboxScene.h"
 #include "scenes/start/GameScenes.h"
+#include "scenes/start/StartScene.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
 }
 
-std::string WindowApp::StartScene() const {
-    if (SceneManager::HasScene(options_.scene)) return options_.scene;
-    Debug::Log("rushlane: scene '" + options_.scene + "' is not in this build; starting in " + kSandboxScene);
-    return kSandboxScene;
+std::string WindowApp::FirstScene() const {
+    if (!SceneManager::HasScene(options_.scene)) {
+        Debug::Log("rushlane: scene '" + options_.scene + "' is not in this build; starting in " + kSandboxScene);
+        return kSandboxScene;
+    }
+    // The game's scenes need what "Start" makes (game context, car templates, SDK): launch
+    // through it and go on to the scene asked for.
+    if (options_.scene != kSandboxScene && options_.scene != kStartScene) {
+        StartScene::ContinueTo(options_.scene);
+        return kStartScene;
+    }
+    return options_.scene;
 }
 
 int WindowApp::Run() {
@@ -54,7 +63,7 @@ int WindowApp::Run() {
     int exitCode = 0;
     {
         RenderModule render(*window);
-        SceneManager::LoadSceneNow(StartScene());
+        SceneManager::LoadSceneNow(FirstScene());
 
         int64_t frames = 0;
         auto last = Clock::now();

@@ -11,6 +11,6 @@ public:
     int Run();
 
 private:
-    std::string StartScene() const;
+    std::string FirstScene() const;
     WindowOptions options_;
 };

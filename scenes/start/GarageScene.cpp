@@ -1,5 +1,7 @@
 #include "scenes/start/GarageScene.h"
 
+#include <array>
+
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -9,11 +11,63 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progress/MapManager.h"
-#include "progress/ModeType.h"
 #include "scenes/run/RunScenes.h"
+#include "screens/UiSound.h"
 
 namespace {
 const Color kBackdrop{0.10f, 0.11f, 0.14f, 1};
+const Color kIdle{0.78f, 0.80f, 0.86f, 1};
+const Color kChosen{1.00f, 0.78f, 0.25f, 1};
+
+struct ModeChoice {
+    ModeType mode;
+    const char* label;
+};
+constexpr std::array<ModeChoice, 4> kModes = {{
+    {ModeType::One, "One way"},
+    {ModeType::Two, "Two way"},
+    {ModeType::Timer, "Against the clock"},
+    {ModeType::No, "No crashes"},
+}};
+
+// The screen's buttons; the chosen map and mode are drawn highlighted.
+class GarageMenu : public Behaviour {
+public:
+    std::array<Ref<Button>, 4> maps;
+    std::array<Ref<Button>, 4> modes;
+    Ref<Text> playLabel;
+
+    void Start() override { Refresh(); }
+
+    void Refresh() {
+        const MapManager* mm = MapManager::Instance;
+        const Map* current = mm ? mm->currentMap : nullptr;
+        for (size_t i = 0; i < maps.size(); ++i) {
+            if (!maps[i]) continue;
+            bool chosen = current && current->Id() == static_cast<int>(i);
+            maps[i]->targetGraphic()->color(chosen ? kChosen : kIdle);
+        }
+        for (size_t i = 0; i < modes.size(); ++i) {
+            if (!modes[i]) continue;
+            bool chosen = current && current->type == kModes[i].mode;
+            modes[i]->targetGraphic()->color(chosen ? kChosen : kIdle);
+        }
+        if (playLabel && current) {
+            const char* mode = "";
+            for (const ModeChoice& m : kModes)
+                if (m.mode == current->type) mode = m.label;
+            playLabel->text("Play " + current->MapName() + " - " + mode);
+        }
+    }
+};
+
+void Click() { UiSound::Play("ButtonClick"); }
+
+Button* Row(Canvas* canvas, const std::string& name, const std::string& label, int index, float y) {
+    Button* b = DefaultControls::CreateButton(name, canvas->transform(), label, {270, 64}, 22);
+    b->GetComponent<RectTransform>()->anchoredPosition({-435.0f + 290.0f * static_cast<float>(index), y});
+    return b;
+}
 
 void Build() {
     GameObject* cam = GameObject::Create("Main Camera");
@@ -24,16 +78,44 @@ void Build() {
 
     EventSystem::Install();
     Canvas* canvas = DefaultControls::CreateCanvas("GarageCanvas", {1280, 720}, 0.5f);
-    const MapManager* maps = MapManager::Instance;
-    std::string label = "Play";
-    if (maps && maps->currentMap)
-        label += " " + maps->currentMap->MapName() + " (" + std::string(ToString(maps->currentMap->type)) + ")";
+    auto* menu = canvas->gameObject()->AddComponent<GarageMenu>();
+
     Text* title = DefaultControls::CreateText("Title", canvas->transform(), "Rushlane", {600, 80}, 48);
-    title->rectTransform()->anchoredPosition({0, 140});
+    title->rectTransform()->anchoredPosition({0, 240});
     title->alignment(TextAnchor::MiddleCenter);
     title->color(Color::white());
-    Button* play = DefaultControls::CreateButton("btnPlay", canvas->transform(), label, {420, 80}, 28);
-    play->onClick.AddListener([] { GarageScene::Play(); });
+
+    const MapManager* mm = MapManager::Instance;
+    for (int i = 0; i < RunScenes::kMapCount; ++i) {
+        const Map* map = mm && i < static_cast<int>(mm->mapList.size()) ? &mm->mapList[static_cast<size_t>(i)] : nullptr;
+        std::string label = map ? map->MapName() : RunScenes::Name(i);
+        if (map && map->Locked()) label += " (locked)";
+        Button* b = Row(canvas, "btnMap" + std::to_string(i), label, i, 110);
+        b->interactable(map && !map->Locked());
+        b->onClick.AddListener([menu, i] {
+            Click();
+            if (GarageScene::SelectMap(i)) menu->Refresh();
+        });
+        menu->maps[static_cast<size_t>(i)] = b;
+    }
+    for (size_t i = 0; i < kModes.size(); ++i) {
+        Button* b = Row(canvas, std::string("btnMode") + std::string(ToString(kModes[i].mode)), kModes[i].label,
+                        static_cast<int>(i), 10);
+        ModeType mode = kModes[i].mode;
+        b->onClick.AddListener([menu, mode] {
+            Click();
+            GarageScene::SelectMode(mode);
+            menu->Refresh();
+        });
+        menu->modes[i] = b;
+    }
+    Button* play = DefaultControls::CreateButton("btnPlay", canvas->transform(), "Play", {560, 90}, 30);
+    play->GetComponent<RectTransform>()->anchoredPosition({0, -150});
+    play->onClick.AddListener([] {
+        Click();
+        GarageScene::Play();
+    });
+    menu->playLabel = play->GetComponentInChildren<Text>();
 }
 }  // namespace
 
@@ -41,6 +123,19 @@ namespace GarageScene {
 std::string CurrentRunScene() {
     const MapManager* maps = MapManager::Instance;
     return RunScenes::Name(maps && maps->currentMap ? maps->currentMap->Id() : 0);
+}
+
+bool SelectMap(int mapId) {
+    MapManager* mm = MapManager::Instance;
+    if (!mm || mapId < 0 || mapId >= static_cast<int>(mm->mapList.size())) return false;
+    Map& map = mm->mapList[static_cast<size_t>(mapId)];
+    if (map.Locked()) return false;
+    mm->currentMap = &map;
+    return true;
+}
+
+void SelectMode(ModeType mode) {
+    if (MapManager* mm = MapManager::Instance; mm && mm->currentMap) mm->currentMap->type = mode;
 }
 
 void Play() { SceneManager::LoadScene(CurrentRunScene()); }

@@ -1,20 +1,40 @@
 #include "scenes/start/StartScene.h"
 
+#include <utility>
+
 #include "bridge/Ads.h"
 #include "bridge/AndroidRecMsg.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "progress/GameContext.h"
+#include "progress/MapManager.h"
 #include "run/GameMgr.h"
+#include "scenes/run/RunScenes.h"
 #include "scenes/start/GarageScene.h"
 #include "scenes/traffic/TrafficTemplates.h"
 
 namespace {
-// Leaves for the garage once the context has woken. A separate object: entering "Start"
-// again switches the new context's object off, and the way on must still run.
+std::string& NextScene() {
+    static std::string scene;
+    return scene;
+}
+
+// Leaves for the garage (or the scene asked for) once the context has woken. A separate
+// object: entering "Start" again switches the new context's object off, and the way on
+// must still run.
 class EnterGarage : public Behaviour {
 public:
-    void Start() override { SceneManager::LoadScene(kGarageScene); }
+    void Start() override {
+        std::string next = std::exchange(NextScene(), std::string());
+        if (next.empty()) next = kGarageScene;
+        for (int i = 0; i < RunScenes::kMapCount; ++i) {
+            // A launch that names a run scene is a developer's or a demo's: it plays that
+            // map whatever its lock (nothing is opened or stored).
+            if (next != RunScenes::Name(i) || !MapManager::Instance) continue;
+            MapManager::Instance->currentMap = &MapManager::Instance->mapList[static_cast<size_t>(i)];
+        }
+        SceneManager::LoadScene(next);
+    }
 };
 
 void Build() {
@@ -30,4 +50,6 @@ void Build() {
 
 namespace StartScene {
 void Register() { SceneManager::RegisterScene(kStartScene, Build); }
+
+void ContinueTo(std::string scene) { NextScene() = std::move(scene); }
 }  // namespace StartScene

@@ -353,23 +353,50 @@ TEST_F(SceneTest, EveryCarIdHasATemplateWithWhatTheRunNeeds) {
     }
 }
 
-TEST_F(SceneTest, StartMakesTheContextAndTheGarageButtonStartsTheCurrentMapsRun) {
+TEST_F(SceneTest, StartMakesTheContextAndTheGarageStartsTheChosenMapAndMode) {
     SceneManager::LoadSceneNow(kStartScene);
     ASSERT_TRUE(driver.RunUntil([] { return SceneManager::activeSceneName() == kGarageScene; }, 60));
     ASSERT_TRUE(GameContext::gameContext);
     EXPECT_EQ(GameContext::gameContext->ais.size(), 6u);
     EXPECT_EQ(GameContext::gameContext->carTemplates.size(), static_cast<size_t>(CarTemplateDefaults::Count()));
 
-    MapManager::Instance->currentMap = &MapManager::Instance->mapList[2];
-    MapManager::Instance->currentMap->type = ::ModeType::Timer;
-    GarageScene::Play();
+    auto button = [](const std::string& name) {
+        GameObject* go = GameObject::Find(name);
+        return go ? go->GetComponent<Button>() : nullptr;
+    };
+    // A fresh profile: map 1 is for sale and cannot be chosen; map 3 is open.
+    ASSERT_TRUE(button("btnMap1") && button("btnMap3") && button("btnModeTimer") && button("btnPlay"));
+    EXPECT_FALSE(button("btnMap1")->interactable());
+    EXPECT_FALSE(GarageScene::SelectMap(1));
+    EXPECT_EQ(MapManager::Instance->currentMap->Id(), 0);
+    Tap(button("btnMap3"));
+    Tap(button("btnModeTimer"));
+    EXPECT_EQ(MapManager::Instance->currentMap->Id(), 3);
+    EXPECT_EQ(MapManager::Instance->currentMap->type, ::ModeType::Timer);
+    Tap(button("btnPlay"));
     driver.Step(2);
-    EXPECT_EQ(SceneManager::activeSceneName(), "Play2");
+    EXPECT_EQ(SceneManager::activeSceneName(), "Play3");
     ASSERT_NE(GamePlay::Instance.get(), nullptr);
     auto pickups = All<SpawnTime>();
     ASSERT_EQ(pickups.size(), 1u);
     EXPECT_TRUE(pickups[0]->enabled());   // a Timer run places pickups
     EXPECT_TRUE(GameContext::gameContext);   // kept across the load
+}
+
+TEST_F(SceneTest, ALaunchNamingARunSceneBootsThroughStartIntoThatMap) {
+    StartScene::ContinueTo("Play2");   // map 2 is still locked on a fresh profile
+    SceneManager::LoadSceneNow(kStartScene);
+    ASSERT_TRUE(driver.RunUntil([] { return SceneManager::activeSceneName() == "Play2"; }, 60));
+    driver.Step(2);
+    ASSERT_TRUE(GameContext::gameContext);
+    EXPECT_EQ(MapManager::Instance->currentMap->Id(), 2);
+    EXPECT_TRUE(MapManager::Instance->currentMap->Locked());   // played, not opened
+    ASSERT_NE(GamePlay::Instance.get(), nullptr);
+    EXPECT_TRUE(GameMgr::Instance->GameController.lock());
+
+    // Only once: the next pass through "Start" leads to the garage again.
+    SceneManager::LoadSceneNow(kStartScene);
+    ASSERT_TRUE(driver.RunUntil([] { return SceneManager::activeSceneName() == kGarageScene; }, 60));
 }
 
 TEST_F(SceneTest, ACrashIntoTrafficShowsTheGameOverScreenAndCreditsCoins) {
