@@ -3,7 +3,8 @@
 // first), each clearing as its clear flags say, into its viewport rect of the window or
 // of its target texture. Screen points are pixels from the bottom left with z the
 // distance in world units in front of the camera; viewport points are 0..1. There is no
-// sky box: Skybox clears to the background colour like SolidColor.
+// sky box: Skybox clears to the scene's sky colour (RenderSettings), or to the background
+// colour when the scene has none.
 #include <memory>
 #include <vector>
 

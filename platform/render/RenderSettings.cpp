@@ -6,6 +6,7 @@ struct Settings {
     Color fogColor{0.5f, 0.5f, 0.5f, 1};
     float fogStart = 0, fogEnd = 300;
     Color ambient{0.2f, 0.2f, 0.2f, 1};
+    std::optional<Color> sky;
 };
 Settings& S() {
     static Settings s;
@@ -23,5 +24,7 @@ float RenderSettings::fogEnd() { return S().fogEnd; }
 void RenderSettings::fogEnd(float d) { S().fogEnd = d; }
 Color RenderSettings::ambientLight() { return S().ambient; }
 void RenderSettings::ambientLight(Color c) { S().ambient = c; }
+std::optional<Color> RenderSettings::skyColor() { return S().sky; }
+void RenderSettings::skyColor(std::optional<Color> c) { S().sky = c; }
 void RenderSettings::Reset() { S() = Settings{}; }
 

@@ -1,6 +1,8 @@
 #pragma once
-// Scene-wide look: ambient light and linear distance fog. Scenes set these when they
-// build; Reset() restores the defaults (tests, scene changes that want a clean slate).
+// Scene-wide look: ambient light, linear distance fog and the sky. Scenes set these when
+// they build; Reset() restores the defaults (tests, scene changes that want a clean slate).
+#include <optional>
+
 #include "platform/math/Color.h"
 
 class RenderSettings {
@@ -16,5 +18,9 @@ public:
     static void fogEnd(float d);
     static Color ambientLight();
     static void ambientLight(Color c);
+    // The sky that cameras clearing with CameraClearFlags::Skybox show; unset, they show
+    // their own background colour.
+    static std::optional<Color> skyColor();
+    static void skyColor(std::optional<Color> c);
     static void Reset();
 };

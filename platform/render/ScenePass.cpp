@@ -184,6 +184,7 @@ void ScenePass::DrawCamera(const Camera& cam, int width, int height) {
         case CameraClearFlags::Nothing: break;
     }
     Color bg = cam.backgroundColor();
+    if (cam.clearFlags() == CameraClearFlags::Skybox) bg = RenderSettings::skyColor().value_or(bg);
     glClearColor(bg.r, bg.g, bg.b, 1.0f);
     glDepthMask(GL_TRUE);
     if (clear) glClear(clear);

@@ -23,7 +23,12 @@ using ModelParts::Shape;
 
 namespace {
 struct TrimLooks {
-    std::shared_ptr<Material> glass = Material::Create(Color(0.13f, 0.17f, 0.23f), "CarGlass");
+    // Tinted and see-through: the driver's view from mount 0 is through the windscreen.
+    std::shared_ptr<Material> glass = [] {
+        auto m = Material::Create(Color(0.13f, 0.17f, 0.23f, 0.3f), "CarGlass");
+        m->renderQueue(RenderQueue::Transparent);
+        return m;
+    }();
     std::shared_ptr<Material> tyre = Material::Create(Color(0.07f, 0.07f, 0.07f), "CarTyre");
     std::shared_ptr<Material> rim = Material::Create(Color(0.72f, 0.74f, 0.78f), "CarRim");
     std::shared_ptr<Material> dash = Material::Create(Color(0.10f, 0.10f, 0.11f), "CarDash");
@@ -64,7 +69,7 @@ VehicleRigLayout CarLayout() {
     VehicleRigLayout l;
     l.colliderSize = {1.9f, 1.4f, 4.3f};
     l.colliderCenter = {0, 0.7f, 0};
-    l.eye = {-0.35f, 1.12f, -0.05f};
+    l.eye = {-0.35f, 1.24f, -0.1f};
     l.nearChase = {0, 2.1f, -6.2f};
     l.farChase = {0, 3.6f, -9.5f};
     l.mirror = {0, 1.38f, 0.55f};

@@ -112,7 +112,7 @@ void Finish(LineCarControl* car, const VehicleRigLayout& l) {
     camera->fieldOfView(60.0f);
     camera->nearClipPlane(0.05f);
     camera->farClipPlane(400.0f);
-    camera->clearFlags(CameraClearFlags::SolidColor);
+    camera->clearFlags(CameraClearFlags::Skybox);
     auto* grade = lens->AddComponent<ColorCorrectionCurves>();
     grade->enabled(false);   // only the crash fades the picture
     car->simpleColorCorrection = grade;
@@ -177,7 +177,7 @@ void Finish(LineCarControl* car, const VehicleRigLayout& l) {
     auto* flyInCamera = flyIn->AddComponent<Camera>();
     flyInCamera->fieldOfView(60.0f);
     flyInCamera->nearClipPlane(0.05f);
-    flyInCamera->clearFlags(CameraClearFlags::SolidColor);
+    flyInCamera->clearFlags(CameraClearFlags::Skybox);
     auto* startCamera = flyIn->AddComponent<StartCameraAni>();
     startCamera->cameraObj = lens;
     Transform* path0 = Node("Path0", root)->transform();

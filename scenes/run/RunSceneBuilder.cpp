@@ -41,6 +41,7 @@ const Vector3 kSpawnerVolume{3.0f, 3.0f, 14.0f};
 void SkyAndSun(const MapLook& look) {
     RenderSettings::fog(true);
     RenderSettings::fogColor(look.sky);
+    RenderSettings::skyColor(look.sky);
     RenderSettings::fogStart(look.fogStart);
     RenderSettings::fogEnd(look.fogEnd);
     RenderSettings::ambientLight(look.ambient);

@@ -138,6 +138,22 @@ TEST_F(CameraWindowTest, ViewportsSplitTheWindowInDepthOrder) {
     EXPECT_TRUE(Near(shot->GetPixel(kWidth - 10, kHeight - 10), Color::red()));
 }
 
+TEST_F(CameraWindowTest, SkyboxCamerasShowTheScenesSkyAndSolidOnesTheirBackground) {
+    Camera* sky = MakeCamera("sky", Color::red());
+    sky->clearFlags(CameraClearFlags::Skybox);
+    sky->rect({0, 0, 0.5f, 1});
+    MakeCamera("solid", Color::blue())->rect({0.5f, 0, 0.5f, 1});
+    auto shot = Capture();
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Near(shot->GetPixel(10, 10), Color::red())) << "no sky set: the background colour";
+
+    RenderSettings::skyColor(Color::green());
+    shot = Capture();
+    EXPECT_TRUE(Near(shot->GetPixel(10, 10), Color::green()));
+    EXPECT_TRUE(Near(shot->GetPixel(kWidth - 10, 10), Color::blue()));
+    RenderSettings::Reset();
+}
+
 TEST_F(CameraWindowTest, BoxInFrontIsDrawnAndCulledByLayer) {
     Camera* cam = MakeCamera("cam", Color::black());
     // Lit from behind the camera: the face towards the camera is bright, the far one dark,
