@@ -317,7 +317,9 @@ void GameController::UpdateTime() {
         timer -= dt;
         if (timer <= 0.0f) {
             time -= 1;
-            timer = 1.0f;
+            // The overshoot carries into the next second: fifty 0.02 s steps leave a float
+            // hair above 0, so restarting at 1 would make every second of the clock 51 steps.
+            timer += 1.0f;
             if (Hud()) Hud()->SetTimeText(std::to_string(time));
             if (time <= 0) CarTimeOver();
         }

@@ -35,7 +35,9 @@ void LineCarAudio::Start() {
         float at = Random::Range(0.0f, m_AudioClip->length());
         source->time(at < m_AudioClip->length() ? at : 0.0f);
     }
-    source->Play();
+    // A run that opens frozen (behind the first-run reminder) has switched every source
+    // off; its unfreeze starts the looping ones, this one with them.
+    if (source->isActiveAndEnabled()) source->Play();
     if (StoredMute()) source->mute(true);
 }
 

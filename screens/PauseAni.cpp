@@ -1,5 +1,7 @@
 #include "screens/PauseAni.h"
 
+#include <cmath>
+
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -30,7 +32,11 @@ void PauseAni::Update() {
     if (t < 1) return;
 
     transform()->localScale(Vector3::one());
-    t = 0;
+    // The overshoot carries into the next picture: summed frame times round a little short
+    // of a whole half second often enough that restarting at 0 would add a frame to every
+    // picture (2.05 s instead of 2 s at 60 frames a second). A long frame still moves on
+    // one picture only.
+    t = std::fmod(t, 1.0f);
     --num;
     if (num == 0) {
         // Cleared before the call: the callback may start the next countdown at once.

@@ -2,10 +2,7 @@
 // car templates carry what the run finds on them, and "Start" leads to a run.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
-#include <filesystem>
 #include <set>
 #include <string>
 
@@ -64,9 +61,7 @@
 #include "screens/OverViewPresenter.h"
 #include "screens/PauseAni.h"
 #include "screens/PauseViewPresenter.h"
-#include "tests/support/EngineFixture.h"
-
-namespace fs = std::filesystem;
+#include "tests/scenes/SceneTest.h"
 
 namespace {
 // Full throttle, no steering, every physics step once the run is on.
@@ -77,77 +72,6 @@ public:
     }
     void OverUpdate() override {}
 };
-
-template <class T>
-std::vector<T*> All() {
-    return FindObjectsOfType<T>(true);
-}
-
-class SceneTest : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Random::InitState(5);
-        dir = fs::temp_directory_path() / ("rl-scenes-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        Application::persistentDataPath(dir.string());
-        PlayerPrefs::Open((dir / "prefs.sqlite").string());
-        AudioModule::Install(AudioModule::Backend::Null);
-        RegisterGameScenes();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        AudioModule::Uninstall();
-        PlayerPrefs::Close();
-        fs::remove_all(dir);
-    }
-    // The first scene's persistent object, as "Start" makes it, without the SDK.
-    void Launch() {
-        Engine::Get().BeginBuild();
-        GameObject::Create("GameContext")->AddComponent<GameContext>()->ais = TrafficTemplates::Build();
-        Engine::Get().EndBuild();
-    }
-    // A finger taps `button` where it shows on the screen.
-    void Tap(Button* button) {
-        Vector3 corners[4];
-        RectTransform::Of(button->gameObject())->GetWorldCorners(corners);
-        const Vector2 at{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-        Input::FeedPointer({PointerEvent::Type::Down, 0, at});
-        Input::FeedPointer({PointerEvent::Type::Up, 0, at});
-        driver.Step();
-    }
-    // A player answers the reminder and the tips at once; counts the taps.
-    int AnswerPrompts() {
-        int taps = 0;
-        for (FristReminder* r : All<FristReminder>()) {
-            if (!r->gameObject()->activeInHierarchy()) continue;
-            const Ref<Button>& ok = r->showControl ? r->btnControlOk : r->btnInputOk;
-            if (ok && ok->gameObject()->activeInHierarchy()) Tap(ok.get()), ++taps;
-        }
-        for (FristTs* t : All<FristTs>())
-            if (t->gameObject()->activeInHierarchy() && t->btnOk) Tap(t->btnOk.get()), ++taps;
-        return taps;
-    }
-    // Plays on, answering what pops up, until `done` or `seconds` of the virtual clock.
-    template <class Done>
-    bool PlayUntil(Done done, double seconds) {
-        const int64_t frames = static_cast<int64_t>(seconds * 60);
-        for (int64_t i = 0; i < frames; ++i) {
-            if (done()) return true;
-            AnswerPrompts();
-            driver.Step();
-        }
-        return done();
-    }
-    fs::path dir;
-};
-
-int ErrorCount(const LogCapture& log) {
-    int n = 0;
-    for (const auto& line : log.lines) n += line.type == LogType::Error;
-    return n;
-}
 }  // namespace
 
 class RunSceneTest : public SceneTest, public ::testing::WithParamInterface<int> {};
