@@ -19,5 +19,8 @@ MapLook Play1Look() {
     l.propA = Color(0.58f, 0.40f, 0.28f);
     l.propB = Color(0.30f, 0.50f, 0.24f);
     l.trafficLights = true;
+    // Traffic, desert dusk: sun-bleached paint and dusty haulage.
+    l.trafficPaint = {Color(0.78f, 0.70f, 0.55f), Color(0.55f, 0.42f, 0.32f), Color(0.80f, 0.30f, 0.12f),
+                      Color(0.20f, 0.45f, 0.55f), Color(0.70f, 0.62f, 0.50f), Color(0.85f, 0.80f, 0.70f)};
     return l;
 }

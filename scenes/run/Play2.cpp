@@ -19,5 +19,9 @@ MapLook Play2Look() {
     l.propA = Color(0.28f, 0.30f, 0.38f);
     l.propB = Color(0.95f, 0.80f, 0.45f);
     l.trafficLights = true;
+    l.police = true;
+    // Traffic, city night: taxis and dark saloons, a city bus.
+    l.trafficPaint = {Color(0.96f, 0.78f, 0.10f), Color(0.12f, 0.12f, 0.14f), Color(0.75f, 0.75f, 0.80f),
+                      Color(0.55f, 0.10f, 0.60f), Color(0.30f, 0.32f, 0.36f), Color(0.85f, 0.15f, 0.15f)};
     return l;
 }

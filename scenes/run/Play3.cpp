@@ -19,5 +19,8 @@ MapLook Play3Look() {
     l.propA = Color(0.14f, 0.32f, 0.22f);
     l.propB = Color(0.45f, 0.33f, 0.25f);
     l.trafficLights = true;   // poor visibility: lamps on
+    // Traffic, snowy morning: strong colours that stand out from the snow.
+    l.trafficPaint = {Color(0.10f, 0.30f, 0.60f), Color(0.60f, 0.08f, 0.10f), Color(0.05f, 0.55f, 0.45f),
+                      Color(0.95f, 0.45f, 0.05f), Color(0.20f, 0.22f, 0.26f), Color(0.90f, 0.90f, 0.95f)};
     return l;
 }

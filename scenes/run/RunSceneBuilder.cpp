@@ -22,9 +22,11 @@
 #include "run/TriggerHideCar.h"
 #include "run/TriggerScore.h"
 #include "scenes/cars/ModelParts.h"
+#include "scenes/run/PolicePlacement.h"
 #include "scenes/run/RoadLayout.h"
 #include "scenes/run/RoadSegment.h"
 #include "scenes/run/RunScreens.h"
+#include "scenes/run/TrafficPaint.h"
 
 using namespace RoadLayout;
 using ModelParts::Node;
@@ -135,6 +137,8 @@ void Build(const MapLook& look) {
     gamePlay->spawnParent = anchor;
     gamePlay->CameraFollow3 = chase->transform();
     gamePlay->TirggerScoreCar = overtake;
+    if (look.police) PolicePlacement::Place();
+    if (!look.trafficPaint.empty()) Node("TrafficPaint", nullptr)->AddComponent<TrafficPaint>()->colors = look.trafficPaint;
 
     RunScreens::Build();
 }

@@ -10,12 +10,13 @@
 class TrafficTemplates {
 public:
     // The layer traffic cars are on, so the sport cars' rays and the player's checks can
-    // tell them from the rest of the scene.
-    static constexpr int kLayer = 8;
+    // tell them from the rest of the scene. 10 because the police's lane rays look for
+    // traffic there.
+    static constexpr int kLayer = 10;
     static constexpr const char* kLayerName = "Traffic";
 
-    // What a traffic car's rays see: other traffic and the Default layer (the player car,
-    // police), but never triggers (rays skip those anyway).
+    // What a traffic car's rays see: other traffic and the Default layer (the player car),
+    // but never triggers (rays skip those anyway, the police car among them).
     static int DefaultObstacleLayers() { return (1 << 0) | (1 << kLayer); }
 
     // Names the traffic layer; Build does it too.

@@ -1,11 +1,20 @@
-// Every map in every mode boots like a launch and plays ten seconds of traffic cleanly.
+// Every map in every mode boots like a launch and plays ten seconds of traffic cleanly;
+// each map paints its traffic its own way.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <tuple>
 
 #include "platform/core/Debug.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "run/CarAI.h"
+#include "run/PoolW.h"
 #include "run/GameController.h"
 #include "run/GameMgr.h"
 #include "scenes/run/RunScenes.h"
@@ -49,4 +58,37 @@ INSTANTIATE_TEST_SUITE_P(Runs, MapAndModeTest,
                                             ::testing::Values(::ModeType::One, ::ModeType::Two, ::ModeType::Timer,
                                                               ::ModeType::No)),
                          Name);
+}  // namespace
+
+namespace {
+// The body paint of the pooled copies of each template, by template name.
+std::map<std::string, Color> PoolPaint() {
+    std::map<std::string, Color> paint;
+    for (const Ref<CarAI>& car : PoolW::Instance->caraiNoActive) {
+        Transform* body = car->transform()->Find("Body");
+        std::string name = car->gameObject()->name;
+        paint[name.substr(0, name.find('('))] = body->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial()->color();
+    }
+    return paint;
+}
+
+using TrafficPaintTest = SceneTest;
+
+TEST_F(TrafficPaintTest, EachMapPaintsItsTrafficWithoutRepaintingTheTemplates) {
+    Boot(1, ::ModeType::One, false);
+    ASSERT_FALSE(HasFatalFailure());
+    driver.Step(2);
+    const MapLook desert = RunScenes::Look(1);
+    std::map<std::string, Color> paint = PoolPaint();
+    ASSERT_EQ(paint.size(), desert.trafficPaint.size());
+    std::set<std::tuple<float, float, float>> seen;
+    for (const auto& [name, c] : paint) seen.insert({c.r, c.g, c.b});
+    for (const Color& c : desert.trafficPaint) EXPECT_EQ(seen.count({c.r, c.g, c.b}), 1u);
+
+    // The next run on a map with no palette of its own shows the templates' paint again.
+    SceneManager::LoadSceneNow(RunScenes::Name(0));
+    driver.Step(2);
+    for (const auto& [name, c] : PoolPaint())
+        for (const Color& d : desert.trafficPaint) EXPECT_FALSE(c.r == d.r && c.g == d.g && c.b == d.b) << name;
+}
 }  // namespace

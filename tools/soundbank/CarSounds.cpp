@@ -192,4 +192,24 @@ SoundBuffer Overtake() {
     return b;
 }
 
+SoundBuffer Siren() {
+    // A police wail that loops: the pitch rises and falls once per loop on a raised
+    // cosine, and the loop holds a whole number of cycles of every harmonic, so the
+    // waveform meets itself at the seam — on a crest, where it barely moves.
+    constexpr double kLoop = 2.0, kLowHz = 600.0, kHighHz = 1400.0;   // mean 1000 Hz: 2000 cycles
+    constexpr float kHarmonics[] = {1.0f, 0.45f, 0.25f, 0.12f};
+    SoundBuffer b(Frames(kLoop), 1, true);
+    b.Voice(0, b.frames(), 0.0f, [&](int i, float) {
+        const double t = static_cast<double>(i) / kRate;
+        const double cycles =
+            kLowHz * t + (kHighHz - kLowHz) * (0.5 * t - kLoop / (4.0 * kPi) * std::sin(2.0 * kPi * t / kLoop));
+        float v = 0.0f;
+        for (size_t k = 0; k < std::size(kHarmonics); ++k)
+            v += kHarmonics[k] * static_cast<float>(std::cos(2.0 * kPi * static_cast<double>(k + 1) * cycles));
+        return SoftClip(0.8f * v);
+    });
+    b.Finish(0.8f);
+    return b;
+}
+
 }  // namespace sb

@@ -29,6 +29,7 @@ constexpr std::array kRecipes{
     Recipe{"CC", Overtake},
     Recipe{"Car_Horn2", PlayerHorn},
     Recipe{"EngineLoop", EngineLoop},
+    Recipe{"Siren", Siren},
 };
 
 }  // namespace

@@ -39,6 +39,7 @@ SoundBuffer CarCrash();
 SoundBuffer BoostWhoosh();
 SoundBuffer GearShift();
 SoundBuffer Overtake();
+SoundBuffer Siren();
 
 // EngineLoop.cpp
 SoundBuffer EngineLoop();
