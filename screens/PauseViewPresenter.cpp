@@ -283,6 +283,7 @@ PauseViewPresenter* BuildPauseViewPresenter(Transform* canvas) {
     p->btnRestart = Ref<Button>(L::AddButton("btnRestart", m, "RESTART", L::Bottom, {105, 76}, {190, 52}, 22));
     p->btnShowSet = Ref<Button>(L::AddButton("btnShowSet", m, "SETTINGS", L::Bottom, {-105, 16}, {190, 52}, 22));
     p->btnQuit = Ref<Button>(L::AddButton("btnQuit", m, "GARAGE", L::Bottom, {105, 16}, {190, 52}, 22));
+    p->btnResume->isCancel(true);   // Escape pauses, and Escape again resumes
 
     Image* set = L::AddImage("imgSet", root, L::Centre, {0, 0}, {440, 360}, kPlate);
     p->imgSet = Ref<Image>(set);
@@ -299,6 +300,7 @@ PauseViewPresenter* BuildPauseViewPresenter(Transform* canvas) {
     p->dropCamera = AddDrop("dropCamera", s, "CAMERA", {"Bumper", "Cockpit", "Chase", "Far chase"}, -178);
     p->dropControl = AddDrop("dropControl", s, "CONTROLS", {"Tilt", "Buttons", "Wheel"}, -226);
     p->btnCloseSet = Ref<Button>(L::AddButton("btnCloseSet", s, "BACK", L::Bottom, {0, 16}, {190, 52}, 22));
+    p->btnCloseSet->isCancel(true);
     set->gameObject()->SetActive(false);
 
     // Outside the root: the countdown shows after the screen has gone.

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerListener.h"
 #include "platform/ui/RectTransform.h"
@@ -105,6 +106,7 @@ void Dropdown::Show() {
     list_ = list->gameObject();
 
     int fontSize = captionText_ ? captionText_->fontSize() : 14;
+    Button* chosen = nullptr;
     for (size_t i = 0; i < options_.size(); ++i) {
         int index = static_cast<int>(i);
         Button* item = DefaultControls::CreateButton("Item " + std::to_string(i) + ": " + options_[i].text,
@@ -115,7 +117,10 @@ void Dropdown::Show() {
         rt->pivot({0.5f, 1});
         rt->sizeDelta({0, itemH});
         rt->anchoredPosition({0, -itemH * static_cast<float>(i)});
-        if (index == value_) item->GetComponent<Image>()->color(kChosenColor);
+        if (index == value_) {
+            item->GetComponent<Image>()->color(kChosenColor);
+            chosen = item;
+        }
         if (Text* label = item->GetComponentInChildren<Text>()) {   // lined up with the caption
             label->alignment(TextAnchor::MiddleLeft);
             label->rectTransform()->offsetMin({8, 0});
@@ -126,9 +131,14 @@ void Dropdown::Show() {
             self->Hide();
         });
     }
+    // Opened from the keys, the list goes on with them, from the option already chosen.
+    if (chosen && EventSystem::currentSelectedGameObject() == gameObject())
+        EventSystem::SetSelectedGameObject(chosen->gameObject());
 }
 
 void Dropdown::Hide() {
+    GameObject* selected = EventSystem::currentSelectedGameObject();
+    const bool keysInList = selected && list_ && selected->transform()->IsChildOf(list_->transform());
     for (Ref<GameObject>* r : {&list_, &blocker_}) {
         if (GameObject* go = r->get()) {
             go->SetActive(false);
@@ -136,4 +146,5 @@ void Dropdown::Hide() {
         }
         r->reset();
     }
+    if (keysInList && isActiveAndEnabled()) EventSystem::SetSelectedGameObject(gameObject());
 }

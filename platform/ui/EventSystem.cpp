@@ -5,14 +5,21 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GUI.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/NavigationInput.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/VirtualControls.h"
 
 namespace {
 PointerRouter& Router() {
     static PointerRouter router;
     return router;
+}
+
+Ref<GameObject>& Selection() {
+    static Ref<GameObject> selected;
+    return selected;
 }
 
 // A widget's centre on the screen, where a virtual press lands.
@@ -46,6 +53,8 @@ void EventSystem::Install() {
 
 void EventSystem::Reset() {
     Router().Clear();
+    Selection() = nullptr;
+    NavigationInput::Reset();
     VirtualControls::Reset();
     GUI::Reset();
 }
@@ -72,6 +81,21 @@ void EventSystem::ReleaseObject(int pointerId, GameObject* target) {
 
 void EventSystem::CancelPointer(int pointerId) { Router().Cancel(pointerId); }
 
+GameObject* EventSystem::currentSelectedGameObject() { return Selection().get(); }
+
+void EventSystem::SetSelectedGameObject(GameObject* go) {
+    GameObject* old = Selection().get();
+    if (old == go) return;
+    Selection() = go;
+    auto retint = [](GameObject* g) {
+        if (!g) return;
+        for (Selectable* s : g->GetComponents<Selectable>())
+            if (s->isActiveAndEnabled()) s->Evaluate();
+    };
+    retint(old);
+    retint(go);
+}
+
 void EventSystem::Input() {
     Canvas::ForceUpdateCanvases();
     // A copy: handlers may feed new input while the frame's events are delivered.
@@ -85,6 +109,7 @@ void EventSystem::Input() {
         }
     }
     VirtualControls::Update();
+    NavigationInput::Update();
 }
 
 void EventSystem::Render() { GUI::BeginFrame(); }

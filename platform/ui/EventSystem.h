@@ -6,6 +6,9 @@
 // Each event is tried against what is under it (see GraphicRaycaster.h). A press goes to
 // the nearest handler from the topmost object hit up through its parents; see
 // PointerRouter.h for what follows a press.
+//
+// It also keeps the current selection, the widget that keys and gamepads work; moving
+// it, Submit and Cancel follow the virtual controls (see NavigationInput.h).
 #include "platform/core/Engine.h"
 #include "platform/ui/PointerEventData.h"
 
@@ -28,6 +31,11 @@ public:
     static void ReleaseObject(int pointerId, GameObject* target);
     // Ends a press with an up and no click.
     static void CancelPointer(int pointerId);
+
+    // The selected object; null when none, and once it is gone.
+    static GameObject* currentSelectedGameObject();
+    // Selects `go` (null clears); the old and new selectables re-tint at once.
+    static void SetSelectedGameObject(GameObject* go);
 
     void Input() override;
     void Render() override;

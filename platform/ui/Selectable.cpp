@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEventData.h"
 
@@ -15,6 +16,7 @@ void Selectable::OnEnable() {
 }
 
 void Selectable::OnDisable() {
+    if (EventSystem::currentSelectedGameObject() == gameObject()) EventSystem::SetSelectedGameObject(nullptr);
     down_.clear();
     inside_.clear();
     shown_ = SelectionState::Normal;
@@ -38,6 +40,7 @@ bool Selectable::IsInteractable() const {
 Selectable::SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
     if (isPointerDown()) return SelectionState::Pressed;
+    if (EventSystem::currentSelectedGameObject() == gameObject()) return SelectionState::Selected;
     if (isPointerInside()) return SelectionState::Highlighted;
     return SelectionState::Normal;
 }
@@ -50,6 +53,7 @@ void Selectable::ApplyTransition(bool instant) {
         case SelectionState::Normal: break;
         case SelectionState::Highlighted: c = colors_.highlightedColor; break;
         case SelectionState::Pressed: c = colors_.pressedColor; break;
+        case SelectionState::Selected: c = colors_.selectedColor; break;
         case SelectionState::Disabled: c = colors_.disabledColor; break;
     }
     g->CrossFadeColor(c * colors_.colorMultiplier, instant ? 0.0f : colors_.fadeDuration, true);

@@ -1,8 +1,12 @@
 #pragma once
 // The base of widgets a pointer works: it tracks whether a pointer is over it and
 // pressing it, and tints its target graphic for the state (normal, highlighted,
-// pressed, disabled). Not interactable, or under a group that is not, it is disabled:
-// it still receives pointer events but its subclasses ignore them.
+// pressed, selected, disabled). Not interactable, or under a group that is not, it is
+// disabled: it still receives pointer events but its subclasses ignore them.
+//
+// Selected means it is the event system's current selection, the widget keys and
+// gamepads work (see Navigation.h). Pressed shows over selected, selected over a
+// pointer's hover, so the keyboard's place stays visible while the mouse moves about.
 #include <set>
 
 #include "platform/core/Behaviour.h"
@@ -18,7 +22,7 @@ class Selectable : public Behaviour,
                    public IPointerExitHandler {
 public:
     enum class Transition { None = 0, ColorTint = 1 };
-    enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Disabled = 3 };
+    enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Disabled = 3, Selected = 4 };
 
     bool interactable() const { return interactable_; }
     void interactable(bool on);
@@ -47,6 +51,7 @@ public:
     void Update() override;
 
 protected:
+    friend class EventSystem;   // re-tints at once when the selection moves
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

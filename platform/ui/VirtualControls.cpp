@@ -64,6 +64,19 @@ const std::vector<VirtualControls::Control>& VirtualControls::Defaults() {
         {"Camera", {CI::Key(KeyCode::C), CI::Button(GamepadButton::Y)}},
         {"Pause", {CI::Key(KeyCode::Escape), CI::Button(GamepadButton::Start)}},
         {"Submit", {CI::Key(KeyCode::Return), CI::Button(GamepadButton::A)}},
+        {"Cancel", {CI::Key(KeyCode::Escape), CI::Button(GamepadButton::B)}},
+        // Menu moves: the arrows, not A/D and W/S, so typing a letter never moves a menu.
+        {"NavigateLeft", {CI::Key(KeyCode::LeftArrow), CI::Button(GamepadButton::DPadLeft),
+                          CI::AxisBelow(GamepadAxis::LeftX, -0.5f)}},
+        {"NavigateRight", {CI::Key(KeyCode::RightArrow), CI::Button(GamepadButton::DPadRight),
+                           CI::AxisAbove(GamepadAxis::LeftX, 0.5f)}},
+        {"NavigateUp", {CI::Key(KeyCode::UpArrow), CI::Button(GamepadButton::DPadUp),
+                        CI::AxisAbove(GamepadAxis::LeftY, 0.5f)}},
+        {"NavigateDown", {CI::Key(KeyCode::DownArrow), CI::Button(GamepadButton::DPadDown),
+                          CI::AxisBelow(GamepadAxis::LeftY, -0.5f)}},
+        // Held with Shift, Tab goes backwards.
+        {"NavigateNext", {CI::Key(KeyCode::Tab), CI::Button(GamepadButton::RightShoulder)}},
+        {"NavigatePrevious", {CI::Button(GamepadButton::LeftShoulder)}},
     };
     return table;
 }
@@ -88,6 +101,12 @@ void VirtualControls::Unbind(const std::string& name) {
 GameObject* VirtualControls::bound(const std::string& name) {
     long i = IndexOf(name);
     return i < 0 ? nullptr : S().slots[static_cast<size_t>(i)].widget.get();
+}
+
+bool VirtualControls::IsBound(const GameObject* widget) {
+    if (!widget) return false;
+    const auto& slots = S().slots;
+    return std::any_of(slots.begin(), slots.end(), [widget](const Slot& s) { return s.widget.get() == widget; });
 }
 
 bool VirtualControls::held(const std::string& name) {

@@ -3,6 +3,8 @@
 // held, the widget bound to that name is pressed through the same handlers as a finger
 // on it (so held buttons hold), and released, with a click, when the last input lets go.
 // Each name has its own pointer, so a key and a finger on one widget do not interfere.
+// Names no widget is bound to are plain held inputs: menu navigation reads its moves,
+// Submit and Cancel from here, so every key of the game is in one table.
 //
 // The event system updates the controls each frame right after the pointer events.
 #include <string>
@@ -26,6 +28,8 @@ public:
     // Releases a held widget without a click.
     static void Unbind(const std::string& name);
     static GameObject* bound(const std::string& name);
+    // Some name is bound to `widget` (keys already drive it, so navigation leaves it out).
+    static bool IsBound(const GameObject* widget);
     // Any of the name's inputs is held.
     static bool held(const std::string& name);
 

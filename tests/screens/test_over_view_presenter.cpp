@@ -9,7 +9,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progress/MapManager.h"
@@ -144,6 +146,54 @@ TEST_F(OverScreenTest, FreeAsksForTheContinueRewardAndDecliningGoesToTheResults)
     EXPECT_FALSE(Shown(over->imgCrashed->gameObject()));
     EXPECT_TRUE(Shown(over->imgOver->gameObject()));
     EXPECT_FALSE(over->tangkuangAni->enabled()) << "the countdown stops";
+}
+
+// The event system of a run scene over the screen, so keys can work it.
+class OverKeysTest : public OverScreenTest {
+protected:
+    void SetUp() override {
+        OverScreenTest::SetUp();
+        Input::Reset();
+        EventSystem::Install();
+        EventSystem::Reset();
+    }
+    void TearDown() override {
+        EventSystem::Reset();
+        Input::Reset();
+        OverScreenTest::TearDown();
+    }
+    void Tap(KeyCode k) {
+        Input::FeedKey(k, true);
+        driver.Step();
+        Input::FeedKey(k, false);
+        driver.Step();
+    }
+    static GameObject* Selected() { return EventSystem::currentSelectedGameObject(); }
+};
+
+TEST_F(OverKeysTest, TheContinueOfferAndTheResultsAreWorkedWithKeysOnly) {
+    // Steering and boosting into the crash, and still held when the offer comes up.
+    Input::FeedKey(KeyCode::LeftArrow, true);
+    Input::FeedGamepadButton(GamepadButton::A, true);
+    CrashToContinuePage();
+    driver.RunFor(0.5);
+    Input::FeedKey(KeyCode::LeftArrow, false);
+    Input::FeedGamepadButton(GamepadButton::A, false);
+    driver.Step();
+    EXPECT_EQ(Selected(), nullptr) << "keys held from the run move and choose nothing";
+    EXPECT_TRUE(manager->reward.tips.empty());
+
+    Tap(KeyCode::Return);
+    EXPECT_EQ(Selected(), over->btnFree->gameObject()) << "the first press picks the offer";
+    EXPECT_TRUE(manager->reward.tips.empty()) << "and only picks it";
+    Tap(KeyCode::RightArrow);
+    EXPECT_EQ(Selected(), over->btnCancel->gameObject());
+    Tap(KeyCode::Return);
+    ASSERT_TRUE(Shown(over->imgOver->gameObject()));
+    driver.Step();
+    EXPECT_EQ(Selected(), over->btnRestart->gameObject()) << "the keys carry on to the results";
+    Tap(KeyCode::Return);
+    EXPECT_EQ(manager->reward.tips.size(), 1u) << "the triple collection asks for its advertisement";
 }
 
 TEST_F(OverScreenTest, AGrantedContinueHidesTheScreenAndTheNextCrashCountsDownAgain) {

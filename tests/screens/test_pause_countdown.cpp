@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "run/GameController.h"
 #include "run/GameMgr.h"
+#include "run/InputSystem.h"
 #include "screens/GameViewPresenter.h"
 #include "screens/LoadingView.h"
 #include "screens/PauseAni.h"
@@ -164,6 +165,81 @@ TEST_F(PauseTest, TheSettingsPageStaysOpenAcrossHideAndShowUntilClosed) {
     ClickOn(pause->btnCloseSet->gameObject());
     EXPECT_FALSE(pause->imgSet->gameObject()->activeSelf());
     EXPECT_TRUE(pause->imgPause->gameObject()->activeSelf());
+}
+
+// ---- keys only ----
+
+TEST_F(PauseTest, WhileDrivingNoKeyOrPadButtonStartsAMenuSelectionInAnyControlScheme) {
+    auto* input = GameObject::Create("InputSystem")->AddComponent<InputSystem>();
+    Transform* root = controls->UIRoot->transform();
+    input->wControll = root->Find("WheelControl")->gameObject();
+    input->aControll = root->Find("ArrowControl")->gameObject();
+    input->gControll = root->Find("TiltControl")->gameObject();
+    controller->start = true;
+    struct Press {
+        const char* name;
+        std::function<void(bool)> hold;
+    };
+    auto key = [](KeyCode k) { return [k](bool on) { Input::FeedKey(k, on); }; };
+    auto pad = [](GamepadButton b) { return [b](bool on) { Input::FeedGamepadButton(b, on); }; };
+    const Press presses[] = {
+        {"left", key(KeyCode::LeftArrow)},   {"right", key(KeyCode::RightArrow)}, {"up", key(KeyCode::UpArrow)},
+        {"down", key(KeyCode::DownArrow)},   {"return", key(KeyCode::Return)},    {"tab", key(KeyCode::Tab)},
+        {"pad A", pad(GamepadButton::A)},    {"pad B", pad(GamepadButton::B)},
+        {"dpad down", pad(GamepadButton::DPadDown)},
+    };
+    for (int scheme : {0, 1, 2}) {
+        input->SwitchController(scheme);
+        for (const Press& p : presses) {
+            p.hold(true);
+            Frames(0.6);   // held past the repeat delay
+            p.hold(false);
+            driver.Step();
+            EXPECT_EQ(EventSystem::currentSelectedGameObject(), nullptr) << p.name << ", scheme " << scheme;
+        }
+        Input::FeedGamepadButton(GamepadButton::A, true);
+        driver.Step();
+        EXPECT_TRUE(controls->btnFull->isPointerDown()) << "pad A boosts, scheme " << scheme;
+        Input::FeedGamepadButton(GamepadButton::A, false);
+        driver.Step();
+    }
+    EXPECT_TRUE(ControlsShown()) << "and nothing paused the run";
+}
+
+TEST_F(PauseTest, ThePanelIsWorkedWithKeysOnlyFromPauseThroughTheSettingsToResume) {
+    controller->start = true;
+    auto tap = [this](KeyCode k) {
+        Key(k, true);
+        Key(k, false);
+    };
+    auto selected = [] { return EventSystem::currentSelectedGameObject(); };
+    tap(KeyCode::Escape);   // the HUD's pause button
+    ASSERT_TRUE(PanelShown());
+    tap(KeyCode::DownArrow);
+    EXPECT_EQ(selected(), pause->btnResume->gameObject()) << "the panel's first button";
+    tap(KeyCode::RightArrow);
+    tap(KeyCode::DownArrow);
+    tap(KeyCode::LeftArrow);
+    ASSERT_EQ(selected(), pause->btnShowSet->gameObject());
+    tap(KeyCode::Return);
+    ASSERT_TRUE(pause->imgSet->gameObject()->activeSelf());
+    driver.Step();
+    EXPECT_EQ(selected(), pause->btnMirrors->gameObject()) << "the keys carry on to the new page";
+    tap(KeyCode::Escape);   // back
+    EXPECT_TRUE(pause->imgPause->gameObject()->activeSelf());
+    EXPECT_TRUE(PanelShown());
+    driver.Step();
+    ASSERT_EQ(selected(), pause->btnResume->gameObject());
+    tap(KeyCode::Return);
+    EXPECT_FALSE(PanelShown());
+    EXPECT_EQ(selected(), nullptr);
+    Frames(2.1);   // the countdown
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_TRUE(ControlsShown());
+    tap(KeyCode::Escape);
+    EXPECT_TRUE(PanelShown()) << "and Escape pauses again";
+    tap(KeyCode::Escape);
+    EXPECT_FALSE(PanelShown()) << "Escape on the panel resumes";
 }
 
 // ---- focus ----
