@@ -135,6 +135,7 @@ RatePanel* OverScreensLayout::BuildRatePanel(Transform* parent) {
     auto* panel = box->gameObject()->AddComponent<RatePanel>();
     panel->btnRate = L::AddButton("btnRate", t, "RATE", L::Bottom, {-90, 24}, {160, 52}, 22);
     panel->btnCanel = L::AddButton("btnCanel", t, "LATER", L::Bottom, {90, 24}, {160, 52}, 22);
+    panel->btnCanel->isCancel(true);
     return panel;
 }
 
@@ -149,6 +150,7 @@ OverTanKuang* OverScreensLayout::BuildOverTanKuang(Transform* parent, int32_t ca
     offer->carPrice = L::AddText("carPrice", t, "x 0", L::Centre, {0, -20}, {200, 44}, 30);
     offer->btnBuy = L::AddButton("btnBuy", t, "WATCH", L::Bottom, {0, 24}, {200, 56}, 24);
     offer->btnCanel = L::AddButton("btnCanel", t, "X", L::TopRight, {-8, -8}, {44, 44}, 22);
+    offer->btnCanel->isCancel(true);
     return offer;
 }
 
