@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bridge/LogsQb.h"
+#include "platform/ads/AdScreen.h"
 #include "platform/core/Debug.h"
 #include "progress/GameInterface.h"
 #include "sdk/ads/AdMgr.h"
@@ -24,18 +25,48 @@ void Ads::Start() {
 }
 
 void Ads::ShowReward() {
+    Ref<Ads> self(this);
     SDKMgr::Instance()->ShowReward(
-        [] {
-            if (GameInterface* game = GameInterface::gameInterface)
-                game->Reward("");
+        [self] {
+            // A continued run would otherwise count down and drive on under the ad.
+            auto dispatch = [] {
+                if (GameInterface* game = GameInterface::gameInterface)
+                    game->Reward("");
+                else
+                    Debug::LogError("Ads: a reward was earned but no game interface is registered");
+            };
+            if (self)
+                self->AfterFullScreenAd(dispatch);
             else
-                Debug::LogError("Ads: a reward was earned but no game interface is registered");
+                dispatch();
         },
         "", true, kRewardFailedTips);
 }
 
 void Ads::showAdMobInterstitial(std::function<void()> action) {
-    SDKMgr::Instance()->ShowInterstitial("", std::move(action), true, 1.0f);
+    Ref<Ads> self(this);
+    // The SDK lets the game go on as the interstitial opens; the next page (the continue
+    // offer with its short countdown, a loading screen) must not pass unseen under it.
+    SDKMgr::Instance()->ShowInterstitial(
+        "",
+        [self, action = std::move(action)] {
+            if (!action) return;
+            if (self)
+                self->AfterFullScreenAd(action);
+            else
+                action();
+        },
+        true, 1.0f);
+}
+
+void Ads::AfterFullScreenAd(std::function<void()> action) {
+    if (AdScreen::OpenCount() == 0) return action();
+    StartCoroutine(RunAfterFullScreenAd(std::move(action)));
+}
+
+Routine Ads::RunAfterFullScreenAd(std::function<void()> action) {
+    co_await WaitUntil([] { return AdScreen::OpenCount() == 0; });
+    action();
 }
 
 void Ads::displayAdmob() { SDKMgr::Instance()->ShowBanner("", true); }

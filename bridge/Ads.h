@@ -7,6 +7,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 
 class Ads : public Behaviour {
 public:
@@ -24,4 +25,11 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    // On a phone the game stands still while a full-screen advertisement covers it, so
+    // what follows an advertisement happens once it is gone. Here the advertisement is
+    // drawn over a game that goes on under it: `action` waits for it to close.
+    void AfterFullScreenAd(std::function<void()> action);
+    Routine RunAfterFullScreenAd(std::function<void()> action);
 };

@@ -35,27 +35,33 @@ std::shared_ptr<Texture2D> AdCreative::Paint(int width, int height) const {
     auto tex = std::make_shared<Texture2D>(width, height);
     Random::Stream s(pattern);
     struct Disc {
-        float x, y, r2;
+        float x, y, r;
     };
     std::array<Disc, 4> discs;
     float shortSide = static_cast<float>(std::min(width, height));
     for (Disc& d : discs) {
         d.x = s.Range(0.0f, 1.0f) * width;
         d.y = s.Range(0.0f, 1.0f) * height;
-        float r = s.Range(0.08f, 0.25f) * shortSide;
-        d.r2 = r * r;
+        d.r = s.Range(0.08f, 0.25f) * shortSide;
     }
     float bandY = s.Range(0.3f, 0.7f) * height, bandH = 0.08f * height, slope = s.Range(-0.3f, 0.3f);
     auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    // Edges blend over about a pixel, so the picture stays smooth when scaled up to the
+    // screen instead of showing stair steps.
+    auto coverage = [](float outside) { return std::clamp(0.5f - outside, 0.0f, 1.0f); };
+    const float bandSlant = std::sqrt(1.0f + slope * slope);
     std::vector<uint8_t>& px = tex->rgba();
     for (int y = 0; y < height; ++y) {
         Color row = Color::Lerp(top, bottom, static_cast<float>(y) / static_cast<float>(height));
         for (int x = 0; x < width; ++x) {
-            float fx = static_cast<float>(x), fy = static_cast<float>(y);
+            float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
             Color c = row;
-            if (std::fabs(fy - (bandY + slope * fx)) < bandH) c = Color::Lerp(c, Color::white(), 0.35f);
-            for (const Disc& d : discs)
-                if ((fx - d.x) * (fx - d.x) + (fy - d.y) * (fy - d.y) < d.r2) c = Color::Lerp(c, accent, 0.7f);
+            float band = std::fabs(fy - (bandY + slope * fx)) / bandSlant - bandH;
+            c = Color::Lerp(c, Color::Lerp(c, Color::white(), 0.35f), coverage(band));
+            for (const Disc& d : discs) {
+                float outside = std::sqrt((fx - d.x) * (fx - d.x) + (fy - d.y) * (fy - d.y)) - d.r;
+                c = Color::Lerp(c, Color::Lerp(c, accent, 0.7f), coverage(outside));
+            }
             uint8_t* p = &px[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
             p[0] = byte(c.r);
             p[1] = byte(c.g);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+AdNetworkWorker::~AdNetworkWorker() { Stop(); }
+
 void AdNetworkWorker::Schedule(double due, Job job) {
     if (!job) return;
     std::lock_guard lock(mutex_);
+    if (stopping_) return;
     entries_.push_back({due, seq_++, std::move(job)});
 }
 
@@ -25,7 +28,7 @@ void AdNetworkWorker::Tick(double now, AdDelivery mode) {
     constexpr int kMaxRounds = 64;
     for (int round = 0; round < kMaxRounds; ++round) {
         std::unique_lock lock(mutex_);
-        if (mode == AdDelivery::Threaded && running_) return;
+        if (stopping_ || (mode == AdDelivery::Threaded && running_)) return;
         std::vector<Job> jobs = TakeDue(now);
         if (jobs.empty()) return;
         if (mode == AdDelivery::Inline) {
@@ -60,18 +63,37 @@ bool AdNetworkWorker::Delivering() const {
     return deliveringThread_ == std::this_thread::get_id();
 }
 
+void AdNetworkWorker::Stop() {
+    std::thread thread;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        entries_.clear();
+        thread = std::move(thread_);
+    }
+    wake_.notify_all();
+    // Joined outside the lock: the running batch may still schedule (and be refused).
+    if (thread.joinable()) {
+        if (thread.get_id() == std::this_thread::get_id())
+            thread.detach();   // stopped by one of its own answers: it returns right after
+        else
+            thread.join();
+    }
+    std::lock_guard lock(mutex_);
+    batch_.clear();   // a batch handed over but never taken
+    running_ = false;
+}
+
 void AdNetworkWorker::StartThread() {
-    if (started_) return;
-    started_ = true;
-    // Detached: the worker waits for batches for the rest of the process, as a real SDK's
-    // thread does; the owner is never destroyed.
-    std::thread([this] { Run(); }).detach();
+    // Under the lock; the thread waits for batches until Stop.
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
 }
 
 void AdNetworkWorker::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return running_; });
+        wake_.wait(lock, [this] { return running_ || stopping_; });
+        if (stopping_) return;
         std::vector<Job> jobs = std::move(batch_);
         batch_.clear();
         deliveringThread_ = std::this_thread::get_id();

@@ -8,6 +8,9 @@
 // while the frame goes on (Threaded), or right inside Tick (Inline). An answer may schedule
 // further answers; those due at once run in the same Tick, except in Threaded mode, where
 // they wait for the next frame.
+//
+// The thread starts with the first hand-over and is joined when the worker goes: answers
+// not yet handed over are dropped, a batch already running finishes first.
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -22,6 +25,7 @@ public:
     using Job = std::function<void()>;
 
     AdNetworkWorker() = default;
+    ~AdNetworkWorker();
     AdNetworkWorker(const AdNetworkWorker&) = delete;
     AdNetworkWorker& operator=(const AdNetworkWorker&) = delete;
 
@@ -31,6 +35,9 @@ public:
     void Tick(double now, AdDelivery mode);
     // Forgets every answer not yet handed over.
     void Clear();
+    // Drops what is not yet handed over, lets a running batch finish and joins the
+    // thread; later schedules are dropped. Main thread (or the owner's destruction).
+    void Stop();
     // Nothing scheduled and nothing running.
     bool Idle() const;
     // The calling thread is the one delivering answers right now (the worker, or the main
@@ -53,7 +60,8 @@ private:
     std::vector<Entry> entries_;
     std::vector<Job> batch_;
     bool running_ = false;     // the worker holds a batch
-    bool started_ = false;
+    bool stopping_ = false;
     uint64_t seq_ = 0;
     std::thread::id deliveringThread_;
+    std::thread thread_;
 };

@@ -21,6 +21,9 @@ int& OpenScreens() {
 
 // Seconds a watching viewer lingers after the countdown before closing.
 constexpr float kWatchLinger = 0.5f;
+// Pixels of the advertiser's picture: enough to stay smooth at the window's size, few
+// enough to paint at once when the ad opens.
+constexpr int kPictureWidth = 384, kPictureHeight = 216;
 
 Text* Label(const std::string& name, Transform* parent, const std::string& text, Vector2 size, int fontSize,
             TextAnchor alignment, Color color) {
@@ -50,16 +53,23 @@ AdScreen* AdScreen::Open(AdFormat format, const AdCreative& creative, float coun
     backdrop->gameObject()->AddComponent<PointerListener>();
 
     Image* picture = DefaultControls::CreateImage("Picture", root->transform(), {960, 540});
-    picture->sprite(Sprite::Create(creative.Paint(128, 72)));
+    picture->sprite(Sprite::Create(creative.Paint(kPictureWidth, kPictureHeight)));
     picture->rectTransform()->anchoredPosition({0, 30});
 
     Label("Advertiser", root->transform(), creative.advertiser, {960, 48}, 30, TextAnchor::MiddleCenter,
           Color::white())
         ->rectTransform()
         ->anchoredPosition({0, -280});
-    Text* badge = Label("Badge", root->transform(), creative.isTest ? "Test Ad" : "Ad", {160, 32}, 20,
-                        TextAnchor::MiddleLeft, Color{1, 0.85f, 0.2f, 1});
-    Corner(badge->rectTransform(), {0, 0}, {24, 16});
+    // The marking sits on the picture itself, where a viewer looks, on a plate that reads
+    // over any picture.
+    Image* plate = DefaultControls::CreateImage("Badge", picture->transform(), {creative.isTest ? 150.0f : 64.0f, 40},
+                                                Color{0, 0, 0, 0.7f});
+    plate->raycastTarget(false);
+    Corner(plate->rectTransform(), {0, 1}, {12, -12});
+    Label("Text", plate->transform(), creative.isTest ? "Test Ad" : "Ad", {150, 40}, 24, TextAnchor::MiddleCenter,
+          Color{1, 0.85f, 0.2f, 1})
+        ->rectTransform()
+        ->anchoredPosition({0, 0});
 
     Text* countdown = Label("Countdown", root->transform(), "", {420, 40}, 24, TextAnchor::MiddleLeft, Color::white());
     Corner(countdown->rectTransform(), {0, 1}, {24, -16});

@@ -44,7 +44,8 @@ BannerStrip* BannerStrip::Create(AdSize size, AdPosition position, const AdCreat
 
     float side = extent.y - 8;
     Image* picture = DefaultControls::CreateImage("Picture", strip->transform(), {side * 16 / 9, side});
-    picture->sprite(Sprite::Create(creative.Paint(64, 36)));
+    // About the strip's size on a 1280×720 screen, so it stays sharp there.
+    picture->sprite(Sprite::Create(creative.Paint(128, 72)));
     picture->raycastTarget(false);
     RectTransform* prt = picture->rectTransform();
     prt->anchorMin({0, 0.5f});

@@ -19,12 +19,23 @@ double Now() { return Time::realtimeSinceStartupAsDouble(); }
 }  // namespace
 
 SimulatedAdNetwork& SimulatedAdNetwork::Get() {
-    // Never destroyed: its worker thread lives as long as the process.
-    static SimulatedAdNetwork* network = new SimulatedAdNetwork();
-    return *network;
+    // Destroyed at exit, which joins the worker thread: an answer still on its way when
+    // the process ends is dropped instead of racing with the teardown.
+    static SimulatedAdNetwork network;
+    return network;
 }
 
-SimulatedAdNetwork::SimulatedAdNetwork() : settings_(AdNetworkSettings::Load()), stream_(settings_.seed) {}
+SimulatedAdNetwork::SimulatedAdNetwork() : settings_(AdNetworkSettings::Load()), stream_(settings_.seed) {
+    // The answers reach the engine and the SDK stand-in's main-thread queue: made first,
+    // they are destroyed after the network, so a batch finishing at exit still finds them.
+    Engine::Get();
+    MobileAdsEventExecutor::Clear();
+}
+
+SimulatedAdNetwork::~SimulatedAdNetwork() {
+    // Before any other member goes: a running batch may still reach them.
+    worker_.Stop();
+}
 
 void SimulatedAdNetwork::InstallModule() {
     if (moduleInstalled_) return;

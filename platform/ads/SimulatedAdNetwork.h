@@ -81,6 +81,7 @@ public:
 
 private:
     SimulatedAdNetwork();
+    ~SimulatedAdNetwork();
     void InstallModule();
     AdError DrawLoadError();
 

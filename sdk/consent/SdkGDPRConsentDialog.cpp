@@ -121,6 +121,9 @@ SdkGDPRConsentDialog* SdkGDPRConsentDialog::Show(const std::vector<std::string>&
         Debug::LogError("AD: the consent dialog template is missing");
         return nullptr;
     }
+    // Asked during the SDK's start-up, which goes on across scene loads: the question
+    // stays up until it is answered, whatever scene the game moves on to.
+    DontDestroyOnLoad(go);
     dialog->m_Action = std::move(action);
     if (dialog->m_SlidingToggle) dialog->m_SlidingToggle->SetIsOnWithoutNotify(m_IsAdsPersonalization());
     if (dialog->m_PrivacyPolicyPrefab && dialog->m_PrivacyPolicies) {

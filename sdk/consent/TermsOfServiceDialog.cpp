@@ -72,6 +72,7 @@ TermsOfServiceDialog* TermsOfServiceDialog::Show(const std::string& url1, const 
         Debug::LogError("AD: the terms of service dialog template is missing");
         return nullptr;
     }
+    DontDestroyOnLoad(go);   // like the consent dialog: up until closed, across scene loads
     if (dialog->m_TermsOfService) {
         dialog->m_TermsOfService->text(m_UrlTermsOfServiceName);
         dialog->m_TermsOfService->url(url1);

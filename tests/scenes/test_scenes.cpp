@@ -55,6 +55,7 @@
 #include "scenes/start/GameScenes.h"
 #include "scenes/start/GarageScene.h"
 #include "scenes/start/StartScene.h"
+#include "sdk/consent/SdkGDPRConsentDialog.h"
 #include "scenes/traffic/TrafficTemplates.h"
 #include "screens/GameInfoViewPresenter.h"
 #include "screens/GameViewPresenter.h"
@@ -278,6 +279,8 @@ TEST_F(SceneTest, EveryCarIdHasATemplateWithWhatTheRunNeeds) {
 }
 
 TEST_F(SceneTest, StartMakesTheContextAndTheGarageStartsTheChosenMapAndMode) {
+    // A fresh install is asked for consent first; its dialog would cover the garage.
+    SdkGDPRConsentDialog::AutoAnswer(ConsentAutoAnswer::Accept);
     SceneManager::LoadSceneNow(kStartScene);
     ASSERT_TRUE(driver.RunUntil([] { return SceneManager::activeSceneName() == kGarageScene; }, 60));
     ASSERT_TRUE(GameContext::gameContext);

@@ -177,7 +177,7 @@ TEST_F(ShownAdsTest, AFullScreenAdShowsTheAdvertisersPictureAndMarksTestAds) {
     auto ad = Loaded<InterstitialAd>("rushlane-test-interstitial");
     ad->Show();
     AdScreen* screen = Screen();
-    Transform* badge = screen->transform()->Find("Badge");
+    Transform* badge = screen->transform()->Find("Picture/Badge/Text");
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->gameObject()->GetComponent<Text>()->text(), "Test Ad");
     Transform* picture = screen->transform()->Find("Picture");

@@ -3,8 +3,11 @@
 // delivery mode says.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
+#include "platform/ads/AdNetworkWorker.h"
 #include "platform/ads/AdRequest.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/MobileAds.h"
@@ -161,6 +164,28 @@ TEST_F(SimulatedNetworkTest, AResetForgetsPendingAnswers) {
     Run(1);
     EXPECT_EQ(answered, 0);
     EXPECT_TRUE(SimulatedAdNetwork::Idle());
+}
+
+// The worker's thread is joined when the worker goes (at exit, for the network's): a batch
+// already running finishes first, so no answer outlives what it reaches, and what was not
+// handed over yet never runs.
+TEST(AdNetworkWorkerTest, GoingAwayWaitsForTheRunningBatchAndDropsWhatIsNotHandedOver) {
+    std::atomic<bool> started{false}, finished{false};
+    std::atomic<int> late{0};
+    {
+        AdNetworkWorker worker;
+        worker.Schedule(1, [&] {
+            started = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            finished = true;
+        });
+        worker.Schedule(5, [&] { ++late; });
+        worker.Tick(1, AdDelivery::Threaded);
+        while (!started) std::this_thread::yield();
+        worker.Schedule(1, [&] { ++late; });   // due, but the next tick never comes
+    }
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(late.load(), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LinkText.h"
@@ -71,6 +72,27 @@ TEST_F(ConsentDialogTest, BothButtonsInOneFrameAnswerOnce) {
     dialog->m_BtnClose->onClick.Invoke();
     dialog->m_BtnClose2->onClick.Invoke();
     EXPECT_EQ(answers, 1);
+}
+
+// The SDK asks while the first scene hands over to the next one: the questions stay up
+// until answered.
+TEST_F(ConsentDialogTest, BothDialogsStayUpAcrossASceneLoadUntilClosed) {
+    SceneManager::RegisterScene("Next", [] {});
+    std::vector<bool> answers;
+    Ref<SdkGDPRConsentDialog> consent(SdkGDPRConsentDialog::Show(urls, [&](bool a) { answers.push_back(a); }));
+    Ref<TermsOfServiceDialog> terms(TermsOfServiceDialog::Show("https://t.example.com", "https://p.example.com", nullptr));
+    SceneManager::LoadScene("Next");
+    driver.Step(2);
+    ASSERT_EQ(SceneManager::activeSceneName(), "Next");
+    ASSERT_TRUE(consent);
+    ASSERT_TRUE(terms);
+    consent->m_BtnClose->onClick.Invoke();
+    terms->m_BtnClose->onClick.Invoke();
+    driver.Step();
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_TRUE(TermsOfServiceDialog::IsTermsOfServiceAccepted());
+    EXPECT_FALSE(consent);
+    EXPECT_FALSE(terms);
 }
 
 TEST_F(ConsentDialogTest, EachAddressBecomesALinkRowThatOpensIt) {
