@@ -1,5 +1,6 @@
 #include "app/SimDriver.h"
 
+#include "app/RoadScan.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
@@ -7,9 +8,6 @@
 #include "run/FristTs.h"
 #include "run/GameController.h"
 #include "run/GameMgr.h"
-#include "run/InputSystem.h"
-#include "run/LineCarControl.h"
-#include "run/SteeringWheel.h"
 
 namespace {
 ::GameController* Run() { return GameMgr::Instance ? GameMgr::Instance->GameController.lock().get() : nullptr; }
@@ -31,34 +29,10 @@ void SimDriver::AnswerPrompts() const {
     for (FristTs* tip : FindObjectsOfType<FristTs>()) Press(tip->btnOk);
 }
 
-void SimDriver::SetBoost(bool on) {
-    if (on == boosting_) return;
-    boosting_ = on;
-    // As the HUD's boost button: the flag first, then the press or release.
-    if (::GameController* run = Run()) {
-        run->useFull = on;
-        run->CarFull(on);
-    }
-}
-
-void SimDriver::Hold(const DriveControls& c) {
-    InputSystem* input = InputSystem::Instance.get();
-    if (!input) return;
-    if (!pedalsSet_ || (c.throttle != 0) != (held_.throttle != 0)) input->Accel(c.throttle != 0);
-    if (!pedalsSet_ || (c.brake != 0) != (held_.brake != 0)) input->Brake(c.brake != 0);
-    pedalsSet_ = true;
-    held_ = c;
-
-    // The wheel scheme takes any angle the script asks for; the pause screen's control
-    // choice switches schemes the same way.
-    if (!input->sWheelControl) {
-        input->SwitchController(2);
-        if (input->lineCarControl) input->lineCarControl->wheelControl = true;
-    }
-    if (SteeringWheel* wheel = input->steeringWheel.get()) {
-        wheel->wheelBeingHeld = c.steer != 0.0f;
-        if (wheel->wheelBeingHeld && wheel->f != 0.0f) wheel->wheelAngle = c.steer * wheel->maximumSteeringAngle / wheel->f;
-    }
+DriveControls SimDriver::Controls() {
+    if (!autopilot) return script.At(RunSeconds());
+    if (const auto view = RoadScan::LookFromRun()) return pilot_.Drive(*view);
+    return {};
 }
 
 void SimDriver::Update() {
@@ -68,10 +42,8 @@ void SimDriver::Update() {
     if (runStart_ < 0) return;
     if (GameMgr::Instance && GameMgr::Instance->over) {
         // A crash drops the boost button; the pedals stay as they were.
-        SetBoost(false);
+        hands_.SetBoost(false);
         return;
     }
-    const DriveControls c = script.At(RunSeconds());
-    Hold(c);
-    SetBoost(c.boost);
+    hands_.Hold(Controls());
 }

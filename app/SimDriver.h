@@ -1,20 +1,23 @@
 #pragma once
-// The headless runner's player: it works the run's controls as a player's fingers do.
-// The pedals go through the driving input's controls hook (what the HUD's pedal buttons
-// call), the steering through the on-screen wheel held at the script's angle, the boost
-// the way the HUD's boost button does. It answers the first-run reminder and the tips at
-// once with their OK buttons, so their pauses and countdowns still happen. Until the first
-// countdown has ended it touches no pedal; after that it holds the script's controls for
-// the seconds since that moment, and after a crash it keeps the pedals where they were
-// while the car slides (the driving input drives the crashed car with them).
+// The headless runner's player: it works the run's controls as a player's fingers do
+// (CarControls), either holding a script's controls or letting the autopilot drive. It
+// answers the first-run reminder and the tips at once with their OK buttons, so their
+// pauses and countdowns still happen. Until the first countdown has ended it touches no
+// pedal; after that it holds the controls for the seconds since that moment, and after a
+// crash it keeps the pedals where they were while the car slides (the driving input
+// drives the crashed car with them).
 #include <limits>
 
+#include "app/Autopilot.h"
+#include "app/CarControls.h"
 #include "app/DriveScript.h"
 #include "platform/core/Behaviour.h"
 
 class SimDriver : public Behaviour {
 public:
     DriveScript script = DriveScript::Constant({});
+    // Drive by the autopilot instead of the script.
+    bool autopilot = false;
 
     // Engine time at which the first countdown ended; negative before.
     double runStart() const { return runStart_; }
@@ -27,10 +30,8 @@ public:
 
 private:
     void AnswerPrompts() const;
-    void Hold(const DriveControls& c);
-    void SetBoost(bool on);
+    DriveControls Controls();
     double runStart_ = -1.0;
-    DriveControls held_;
-    bool pedalsSet_ = false;
-    bool boosting_ = false;
+    CarControls hands_;
+    Autopilot pilot_;
 };

@@ -69,10 +69,7 @@ int Bad(const std::string& message) {
 std::optional<DriveScript> ScriptFor(const std::string& driver, std::string& error) {
     if (driver == "idle") return DriveScript::Constant({});
     if (driver == "throttle") return DriveScript::Constant({1.0f, 0, 0.0f, false});
-    if (driver == "autopilot") {
-        error = "the autopilot driver is not available yet (use idle, throttle or script:FILE)";
-        return std::nullopt;
-    }
+    if (driver == "autopilot") return DriveScript::Constant({});   // the autopilot drives instead
     return DriveScript::Load(driver.substr(std::string("script:").size()), error);
 }
 
@@ -194,6 +191,7 @@ int SimRunner::Run() {
         if (name != runScene) return;
         driver = GameObject::Create("SimDriver")->AddComponent<SimDriver>();
         driver->script = *script;
+        driver->autopilot = o.driver == "autopilot";
         counter = GameObject::Create("StepCounter")->AddComponent<StepCounter>();
         if (o.noTraffic)
             for (SpawnParent* anchor : FindObjectsOfType<SpawnParent>(true)) anchor->spawnCars.clear();
@@ -232,6 +230,7 @@ int SimRunner::Run() {
             return finish(1);
         }
         const double t = driver->RunSeconds();
+        if (onRunFrame) onRunFrame(t);
         maxSpeed = std::max(maxSpeed, car->CurrentSpeed);
         if (mgr->over) {
             if (!crashTime) {

@@ -4,6 +4,8 @@
 // context and the SDK start-up, then "Garage"), chooses map, mode and car, starts the run
 // through the garage's play button on a virtual clock, drives it with the chosen driver
 // and prints the run's figures as one JSON object on stdout. Logs go to stderr.
+#include <functional>
+
 #include "app/AppOptions.h"
 
 class SimRunner {
@@ -12,6 +14,10 @@ public:
     // The process's exit code: 0 after a run, 2 for a bad option or file, 1 when the run
     // could not be made to start.
     int Run();
+
+    // Called after every frame of the run itself (from the end of the first countdown on)
+    // with its seconds so far: long-run checks watch the engine through it.
+    std::function<void(double runSeconds)> onRunFrame;
 
 private:
     SimOptions options_;

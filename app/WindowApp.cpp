@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/AutopilotSwitch.h"
 #include "scenes/sandbox/SandboxUi.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
@@ -41,6 +42,7 @@ std::string WindowApp::FirstScene() const {
 int WindowApp::Run() {
     RegisterSandboxScene(BuildSandboxUi);
     RegisterGameScenes();
+    AutopilotSwitch::Install();
     bool capture = !options_.screenshot.empty();
 
     WindowConfig config;

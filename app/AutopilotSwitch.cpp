@@ -1,0 +1,59 @@
+#include "app/AutopilotSwitch.h"
+
+#include "app/RoadScan.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/GUI.h"
+#include "platform/ui/VirtualControls.h"
+#include "run/GameController.h"
+#include "run/GameMgr.h"
+
+namespace {
+bool Driving() {
+    GameMgr* mgr = GameMgr::Instance;
+    if (!mgr || mgr->over) return false;
+    const std::shared_ptr<GameController> run = mgr->GameController.lock();
+    return run && run->start;
+}
+
+void GiveKeys() {
+    if (VirtualControls::inputs(AutopilotSwitch::kControl).empty())
+        VirtualControls::SetInputs(AutopilotSwitch::kControl,
+                                   {ControlInput::Key(KeyCode::P), ControlInput::Button(GamepadButton::Back)});
+}
+}  // namespace
+
+void AutopilotSwitch::Install() {
+    GiveKeys();
+    SceneManager::AddSceneLoaded([](const std::string&) { GameObject::Create("AutopilotSwitch")->AddComponent<AutopilotSwitch>(); });
+}
+
+void AutopilotSwitch::Awake() { GiveKeys(); }
+
+void AutopilotSwitch::Engage(bool on) {
+    if (on == engaged_) return;
+    engaged_ = on;
+    if (!on) {
+        hands_.Release();
+        pilot_.Reset();
+    }
+}
+
+void AutopilotSwitch::Update() {
+    const bool held = VirtualControls::held(kControl);
+    if (held && !wasHeld_) Engage(!engaged_);
+    wasHeld_ = held;
+    if (!engaged_) return;
+    if (!Driving()) {
+        // Through a crash the boost button is up; the pedals stay as they were.
+        hands_.SetBoost(false);
+        return;
+    }
+    if (const auto view = RoadScan::LookFromRun()) hands_.Hold(pilot_.Drive(*view));
+}
+
+void AutopilotSwitch::OnGUI() {
+    if (engaged_) GUI::Label(Rect(16, 16, 220, 28), "AUTOPILOT (P)");
+}
+
+void AutopilotSwitch::OnDisable() { Engage(false); }

@@ -1,0 +1,43 @@
+#pragma once
+// What the autopilot sees: physics ray casts from the player's car, as a driver looks down
+// each lane and over the shoulder. Nothing here reads a traffic car's own state; a car is
+// only a box the rays meet.
+#include <optional>
+#include <vector>
+
+#include "app/Autopilot.h"
+#include "platform/physics/Bounds.h"
+
+class LineCarControl;
+class Rigidbody;
+
+class RoadScan {
+public:
+    // How far down the road the driver can see, in metres.
+    static constexpr float kRange = 170.0f;
+    // Sideways offsets of the rays down each lane: a car anywhere across the lane meets
+    // one, and one cutting in from the next lane is seen as soon as it leaves its own.
+    static constexpr float kLaneRays[] = {-1.5f, -0.75f, 0.0f, 0.75f, 1.5f};
+    // A shoulder's rays keep to the car's own width: the outer lane's traffic is close by.
+    static constexpr float kShoulderRays[] = {-0.9f, 0.0f, 0.9f};
+    // How far past the target lane's centre the over-the-shoulder rays reach.
+    static constexpr float kShoulderReach = 1.4f;
+    // Barriers carry this tag; the rays look past them.
+    static constexpr const char* kBarrierTag = "Wall";
+    // How far out from an outer lane its shoulder is, in lane widths: a coach in the
+    // outer lane still clears a car there.
+    static constexpr float kShoulderOffset = 0.68f;
+    // Metres behind the tail and ahead of the nose that count as "beside" the car.
+    static constexpr float kBesideBehind = 2.0f;
+    static constexpr float kBesideAhead = 5.0f;
+
+    // Fills in what a car whose collider spans `car` sees of `lanes` (their x and shoulder
+    // flags set); `self` (the car's own body) is never an obstacle.
+    static void See(const Bounds& car, const Rigidbody* self, std::vector<RoadView::Lane>& lanes);
+
+    // The whole view of the run's car: the road's lanes with a shoulder at each end,
+    // speed from the speedometer, fuel from the gauge and the run's mode.
+    static RoadView Look(const LineCarControl& car, const std::vector<float>& laneX, bool twoWay, bool noCrash);
+    // The view of the current run's car, or nothing while no run scene has a car on a road.
+    static std::optional<RoadView> LookFromRun();
+};
