@@ -1,22 +1,140 @@
 #!/usr/bin/env bash
-# Runs every benchmark binary of a release build and prints its figures.
+# The game's speed figures from a release build, each printed next to its target:
+#   - every Google Benchmark binary under bench/ (the run scene's step and frame among them)
+#   - a ten-minute headless run: simulated seconds per wall second on one core, and its
+#     peak resident memory (measured from outside, so the run's JSON keeps its shape)
+#   - the window build under Xvfb: launch to first presented frame, and frames per second
+#     at 1280×720 in the run scene "Play0" with llvmpipe on two cores
+# Usage: scripts/bench.sh [BUILD_DIR]   (default build/release)
 set -euo pipefail
 build=${1:-build/release}
-mapfile -t benches < <(find "$build/bench" -type f -name 'bench_*' -perm -u+x | sort)
+sim="$build/app/rushlane"
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+  if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# "name figure unit target verdict" in one aligned line; `ok` is 1 when the target holds.
+report() {   # name figure unit target ok
+  local verdict="OVER TARGET"
+  [[ "$5" == 1 ]] && verdict="ok"
+  printf '  %-44s %12s %-6s target %-12s %s\n' "$1" "$2" "$3" "$4" "$verdict"
+}
+# awk's comparison, as bash has no floating point.
+below() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }' && echo 1 || echo 0; }
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)] }'; }
+# The first processor this shell may run on, and the first two.
+cpus=$(taskset -pc $$ 2>/dev/null | sed 's/.*: //')
+first_cpu=$(echo "$cpus" | cut -d, -f1 | cut -d- -f1)
+one_core=(); two_cores=()
+if command -v taskset >/dev/null && [[ -n "$first_cpu" ]]; then
+  one_core=(taskset -c "$first_cpu")
+  two_cores=(taskset -c "$first_cpu,$((first_cpu + 1))")
+fi
+
+mapfile -t benches < <(find "$build/bench" -type f -name 'bench_*' -perm -u+x 2>/dev/null | sort)
 if [[ ${#benches[@]} -eq 0 ]]; then
   echo "no benchmarks found under $build/bench" >&2
   exit 1
 fi
 for b in "${benches[@]}"; do
-  echo "== $(basename "$b")"
-  "$b" --benchmark_min_time=0.2
+  name=$(basename "$b")
+  echo "== $name"
+  "$b" --benchmark_min_time=0.2 --benchmark_out="$work/$name.csv" --benchmark_out_format=csv
 done
 
-# A ten-minute headless run at full throttle through traffic (mode No, so it never ends
-# early): its wall time is the run's speed as a whole.
-sim="$build/app/rushlane"
-if [[ -x "$sim" ]]; then
-  echo "== rushlane sim --driver throttle --seconds 600 --mode No"
-  "$sim" sim --driver throttle --seconds 600 --mode No --seed 1 2>/dev/null \
-    | grep -o '"wall_ms":[0-9]*' | sed 's/"wall_ms":/wall time (ms): /'
+echo "== targets"
+# The run scene's step and frame with the road full (12 traffic cars), CPU time.
+if [[ -f "$work/bench_run.csv" ]]; then
+  row=$(grep '^"BM_RunStepAndFrame12Cars"' "$work/bench_run.csv" || true)
+  if [[ -n "$row" ]]; then
+    us=$(echo "$row" | cut -d, -f4)
+    cars=$(echo "$row" | awk -F, '{ print $NF }')
+    report "step + frame of Play0, $(printf '%.1f' "$cars") cars" "$(printf '%.1f' "$us")" "us" "< 50 us" "$(below "$us" 50)"
+  fi
+fi
+
+if [[ ! -x "$sim" ]]; then
+  echo "no $sim: skipping the headless and window figures" >&2
+  exit 0
+fi
+
+# The autopilot drives when this build has it; full throttle in mode No (which never ends
+# early) otherwise.
+if "$sim" sim --driver autopilot --seconds 1 >/dev/null 2>&1; then
+  driver=(--driver autopilot --seconds 600)
+else
+  driver=(--driver throttle --seconds 600 --mode No --seed 1)
+fi
+echo "  headless run: rushlane sim ${driver[*]}"
+walls=(); rss=0; frames=0
+for _ in 1 2 3; do
+  if [[ -x /usr/bin/time ]]; then
+    "${one_core[@]}" /usr/bin/time -f '%M' -o "$work/rss" "$sim" sim "${driver[@]}" >"$work/sim.json" 2>/dev/null
+    kb=$(tail -n1 "$work/rss")
+    (( kb > rss )) && rss=$kb
+  else
+    "${one_core[@]}" "$sim" sim "${driver[@]}" >"$work/sim.json" 2>/dev/null
+  fi
+  walls+=("$(grep -o '"wall_ms":[0-9]*' "$work/sim.json" | cut -d: -f2)")
+  frames=$(grep -o '"frames":[0-9]*' "$work/sim.json" | cut -d: -f2)
+done
+wall=$(printf '%s\n' "${walls[@]}" | median)
+# A run that crashes ends before its 600 s: the speed counts the virtual clock's frames
+# (60 a second) the run really went through.
+speed=$(awk -v w="$wall" -v f="$frames" 'BEGIN { printf "%.0f", f / 60 * 1000 / (w > 0 ? w : 1) }')
+report "600 s run, wall time (median of 3)" "$wall" "ms" "< 300 ms" "$(below "$wall" 300)"
+echo "  (the run went through $(awk -v f="$frames" 'BEGIN { printf "%.0f", f / 60 }') s of the virtual clock)"
+report "simulated seconds per wall second" "$speed" "x" "> 2000 x" "$(below 2000 "$speed")"
+if (( rss > 0 )); then
+  mb=$(awk -v k="$rss" 'BEGIN { printf "%.1f", k / 1024 }')
+  report "peak resident memory of the run" "$mb" "MB" "< 64 MB" "$(below "$mb" 64)"
+else
+  echo "  no /usr/bin/time: peak memory not measured"
+fi
+
+# The window build needs an X server: a private Xvfb, one per run of this script.
+if ! command -v Xvfb >/dev/null; then
+  echo "  no Xvfb: window figures not measured"
+  exit 0
+fi
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+display=$(head -n1 "$work/display")
+if [[ -z "$display" ]]; then
+  echo "  Xvfb did not start: window figures not measured"
+  exit 0
+fi
+export DISPLAY=":$display"
+
+# Launch to first presented frame: the window logs the wall-clock moment of its first
+# present; the launch is when this script starts the process. Median of five.
+firsts=()
+for _ in 1 2 3 4 5; do
+  t0=$(date +%s.%N)
+  "$sim" --screenshot "$work/first.png" --after-frames 1 2>"$work/first.log" >/dev/null || true
+  at=$(grep -o 'first frame presented at [0-9.]*' "$work/first.log" | awk '{ print $5 }')
+  [[ -n "$at" ]] && firsts+=("$(awk -v a="$at" -v b="$t0" 'BEGIN { printf "%.0f", (a - b) * 1000 }')")
+done
+if [[ ${#firsts[@]} -gt 0 ]]; then
+  first=$(printf '%s\n' "${firsts[@]}" | median)
+  report "launch to first frame (median of 5)" "$first" "ms" "< 300 ms" "$(below "$first" 300)"
+else
+  echo "  the window presented no frame: launch time not measured"
+fi
+
+# Frame rate in the run scene with software rendering on two cores: 600 frames without
+# vsync; the window logs the mean interval between presents after the first.
+LP_NUM_THREADS=2 "${two_cores[@]}" "$sim" --scene Play0 --width 1280 --height 720 \
+  --screenshot "$work/play.png" --after-frames 600 2>"$work/play.log" >/dev/null || true
+ms=$(grep -o '[0-9.]* ms per frame' "$work/play.log" | awk '{ print $1 }')
+if [[ -n "$ms" ]]; then
+  fps=$(awk -v m="$ms" 'BEGIN { printf "%.1f", 1000 / m }')
+  report "Play0 1280x720, llvmpipe on 2 cores" "$fps" "fps" "> 60 fps" "$(below 60 "$fps")"
+else
+  echo "  the window logged no frame times: frame rate not measured"
 fi

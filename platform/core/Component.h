@@ -1,6 +1,7 @@
 #pragma once
 // A part of a game object. Engine-called hooks are protected virtuals; the engine
 // decides when they run (see Engine.h for the lifecycle).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
+    // The number ComponentCast files this component's most-derived class under.
+    uint32_t typeSlot() const;
+
 protected:
     Component() = default;
     virtual void Awake() {}
@@ -49,4 +53,5 @@ private:
     bool awoken_ = false;
     bool activeAndEnabled_ = false;
     bool destroyed_ = false;
+    mutable uint32_t typeSlot_ = 0;   // 0 until first asked
 };

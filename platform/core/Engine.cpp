@@ -39,6 +39,7 @@ GameObject* Engine::CreateObject(const std::string& name) {
 }
 
 void Engine::Attach(GameObject* go, Component* c) {
+    index_.Added(c);
     if (go->components_.size() == 1 && !go->transform_) go->transform_ = static_cast<Transform*>(c);
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         b->order_ = nextOrder_++;
@@ -269,6 +270,7 @@ void Engine::DestroyNow(GameObject* go) {
     DestroyTree(go);
     if (Transform* p = go->transform_->parent()) std::erase(p->children_, go->transform_);
     go->transform_->parent_ = nullptr;
+    ++Transform::poseVersion_;
     sweepNeeded_ = true;
 }
 
@@ -296,6 +298,7 @@ void Engine::Sweep() {
     std::erase_if(added_, gone);
     std::erase_if(pendingStarts_, gone);
     std::erase_if(batch_, [](const GameObject* g) { return g->destroyed_; });
+    index_.Sweep();
     for (auto& go : objects_) {
         if (go->destroyed_) continue;
         std::erase_if(go->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
@@ -320,6 +323,7 @@ void Engine::Reset() {
     Sweep();
     routines_->Clear();
     objects_.clear();
+    index_.Clear();
     behaviours_.clear();
     added_.clear();
     pendingStarts_.clear();

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/GameObject.h"
 
 // A subsystem that takes part in the frame (physics, input, render, audio).
@@ -59,6 +60,11 @@ public:
     void DontDestroyOnLoad(GameObject* go);
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     size_t liveObjectCount() const;
+    // Every component of one type, alive or awaiting its sweep, in scan order (see
+    // ComponentIndex.h); FindObjectsOfType filters it.
+    const std::vector<ComponentIndex::Entry>& ComponentsOf(ComponentIndex::Cast cast) {
+        return index_.Of(cast, objects_);
+    }
 
     // Scenes and templates build between these; their objects wake at the outermost End.
     void BeginBuild();
@@ -107,24 +113,30 @@ private:
     bool sweepNeeded_ = false;
     bool focusSent_ = false;
     std::unique_ptr<RoutineScheduler> routines_;
+    ComponentIndex index_;
 };
 
 // The engine's object functions, as game code calls them.
 inline void Destroy(Object* obj, float delay = 0.0f) { Engine::Get().Destroy(obj, delay); }
 inline void DontDestroyOnLoad(GameObject* go) { Engine::Get().DontDestroyOnLoad(go); }
 
+namespace engine_detail {
+inline bool Findable(const Component* c, bool includeInactive) {
+    const GameObject* go = c->gameObject();
+    return c->alive() && go->alive() && (includeInactive || go->activeInHierarchy());
+}
+}  // namespace engine_detail
+
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-    for (auto& go : Engine::Get().objects())
-        if (go->alive() && (includeInactive || go->activeInHierarchy()))
-            if (T* t = go->GetComponent<T>()) return t;
+    for (const auto& e : Engine::Get().ComponentsOf(&ComponentIndex::CastTo<T>))
+        if (engine_detail::Findable(e.component, includeInactive)) return static_cast<T*>(e.typed);
     return nullptr;
 }
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
-    for (auto& go : Engine::Get().objects())
-        if (go->alive() && (includeInactive || go->activeInHierarchy()))
-            for (T* t : go->GetComponents<T>()) out.push_back(t);
+    for (const auto& e : Engine::Get().ComponentsOf(&ComponentIndex::CastTo<T>))
+        if (engine_detail::Findable(e.component, includeInactive)) out.push_back(static_cast<T*>(e.typed));
     return out;
 }

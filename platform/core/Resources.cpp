@@ -39,6 +39,16 @@ bool SafeRelative(const std::string& path) {
 std::optional<std::string> ReadFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     if (!in) return std::nullopt;
+    // One read of the whole file: the music is megabytes, read at launch.
+    std::error_code ec;
+    const auto size = fs::file_size(p, ec);
+    if (!ec) {
+        std::string data(static_cast<size_t>(size), '\0');
+        if (in.read(data.data(), static_cast<std::streamsize>(size)) && in.peek() == std::char_traits<char>::eof())
+            return data;
+        in.clear();
+        in.seekg(0);
+    }
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();

@@ -32,12 +32,16 @@ Vector3 Transform::InverseTransformVector(Vector3 v) const {
 
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::position(Vector3 w) { localPosition_ = parent_ ? parent_->InverseTransformPoint(w) : w; }
+void Transform::position(Vector3 w) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(w) : w;
+    ++poseVersion_;
+}
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::rotation(Quaternion q) {
     localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
+    ++poseVersion_;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -92,6 +96,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     bool wasActive = gameObject()->activeInHierarchy();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = p;
+    ++poseVersion_;
     if (p) p->children_.push_back(this);
     if (worldPositionStays) {
         position(wp);

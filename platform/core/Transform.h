@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of a game object, relative to its parent.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,14 +13,14 @@ enum class Space { World = 0, Self = 1 };
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void localPosition(Vector3 v) { localPosition_ = v; }
+    void localPosition(Vector3 v) { localPosition_ = v; ++poseVersion_; }
     Quaternion localRotation() const { return localRotation_; }
-    void localRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void localRotation(Quaternion q) { localRotation_ = q.normalized(); ++poseVersion_; }
     Vector3 localScale() const { return localScale_; }
-    void localScale(Vector3 s) { localScale_ = s; }
+    void localScale(Vector3 s) { localScale_ = s; ++poseVersion_; }
     // Degrees in [0, 360).
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void localEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void localEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); ++poseVersion_; }
 
     Vector3 position() const;
     void position(Vector3 world);
@@ -66,6 +67,10 @@ public:
     void SetAsLastSibling();
     void DetachChildren();
 
+    // Counts every change of any transform's local pose or parent, so a cache of world
+    // poses (the collision world's) can tell that nothing has moved since it last looked.
+    static uint64_t poseVersion() { return poseVersion_; }
+
 protected:
     bool CanDisable() const override { return false; }
 
@@ -77,4 +82,5 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    static inline uint64_t poseVersion_ = 0;
 };

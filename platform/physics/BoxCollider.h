@@ -7,10 +7,16 @@
 class BoxCollider : public Collider {
 public:
     Vector3 center() const { return center_; }
-    void center(Vector3 c) { center_ = c; }
+    void center(Vector3 c) {
+        center_ = c;
+        ShapeChanged();
+    }
     // Full edge lengths, before scaling.
     Vector3 size() const { return size_; }
-    void size(Vector3 s) { size_ = s; }
+    void size(Vector3 s) {
+        size_ = s;
+        ShapeChanged();
+    }
 
     ColliderShape worldShape() const override;
 

@@ -2,6 +2,8 @@
 // Base of the solids the collision world knows. A collider takes part while it is enabled
 // on an active object; its layer is its object's layer. It belongs to the Rigidbody on its
 // object or on the nearest parent that has one; without one it is static.
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/physics/Bounds.h"
 #include "platform/physics/ColliderShape.h"
@@ -23,16 +25,21 @@ public:
     // World axis-aligned box around the collider, from its current transform.
     Bounds bounds() const { return worldShape().bounds(); }
     virtual ColliderShape worldShape() const = 0;
+    // Counts changes of any collider's own shape (the pose is the Transform's, see
+    // Transform::poseVersion).
+    static uint64_t shapeVersion() { return shapeVersion_; }
 
 protected:
     Collider() = default;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    static void ShapeChanged() { ++shapeVersion_; }
 
 private:
     friend class CollisionScene;
     friend class ContactTracker;
     bool isTrigger_ = false;
     ColliderProxy* proxy_ = nullptr;   // set while the collision world holds the collider
+    static inline uint64_t shapeVersion_ = 0;
 };

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -47,12 +48,15 @@ bool SamePose(const ColliderShape& a, const ColliderShape& b) {
 }
 
 // Reads the collider; Bullet hears only of what moved. Finding the body walks the
-// hierarchy, so queries, which report the body from the collider itself, skip it.
-void SyncProxy(ColliderProxy& p, btCollisionWorld& world, bool withBody) {
+// hierarchy, so queries, which report the body from the collider itself, skip it. When no
+// transform or collider shape has changed since the last sync (several ray casts in one
+// update), the pose is not read again.
+void SyncProxy(ColliderProxy& p, btCollisionWorld& world, bool withBody, bool anyMoved) {
     Collider* c = p.owner;
     if (withBody) p.body = c->attachedRigidbody();
     p.layer = c->layer();
     p.trigger = c->isTrigger();
+    if (!anyMoved && p.box) return;
     ColliderShape shape = c->worldShape();
     if (p.box && SamePose(shape, p.shape)) return;
     p.shape = shape;
@@ -161,6 +165,10 @@ struct CollisionScene::Impl {
     btDbvtBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &config};
     std::vector<std::unique_ptr<ColliderProxy>> proxies;
+    // What Transform::poseVersion and Collider::shapeVersion read at the last sync.
+    uint64_t syncedPoses = 0;
+    uint64_t syncedShapes = 0;
+    bool synced = false;
 
     ~Impl() {
         for (auto& p : proxies) {
@@ -183,7 +191,7 @@ void CollisionScene::Add(Collider* c) {
     p->object.setUserPointer(p.get());
     p->object.setCollisionFlags(0);
     p->object.setActivationState(DISABLE_DEACTIVATION);
-    SyncProxy(*p, impl_->world, true);
+    SyncProxy(*p, impl_->world, true, true);
     // Our own filters decide who meets whom; Bullet's groups let everything through.
     impl_->world.addCollisionObject(&p->object, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
     c->proxy_ = p.get();
@@ -203,7 +211,12 @@ void CollisionScene::Remove(Collider* c) {
 }
 
 void CollisionScene::Sync(bool bodies) {
-    for (auto& p : impl_->proxies) SyncProxy(*p, impl_->world, bodies);
+    Impl& m = *impl_;
+    const bool moved = !m.synced || m.syncedPoses != Transform::poseVersion() || m.syncedShapes != Collider::shapeVersion();
+    for (auto& p : m.proxies) SyncProxy(*p, m.world, bodies, moved);
+    m.syncedPoses = Transform::poseVersion();
+    m.syncedShapes = Collider::shapeVersion();
+    m.synced = true;
 }
 
 void CollisionScene::FindTouching(std::vector<Touch>& out) {

@@ -19,13 +19,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
-void Capture(const std::string& path, int w, int h) {
+std::vector<uint8_t> ReadBackBuffer(int w, int h) {
     std::vector<uint8_t> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-    ScreenCapture::WritePng(path, w, h, px);
+    return px;
 }
 }  // namespace
 
@@ -62,8 +62,12 @@ void RenderModule::AfterGUI() {
     auto t2 = Clock::now();
     timings_ = {Ms(t0, t1), Ms(t1, t2)};
 
-    for (const auto& path : requests) Capture(path, w, h);
+    // The back buffer is read before it is presented, but encoded after: a PNG takes
+    // longer than a frame and would hold the frame back.
+    std::vector<uint8_t> shot;
+    if (!requests.empty()) shot = ReadBackBuffer(w, h);
     window_.Swap();
+    for (const auto& path : requests) ScreenCapture::WritePng(path, w, h, shot);
 }
 
 size_t RenderModule::gpuTextureCount() const { return passes_->textures.size(); }

@@ -235,6 +235,19 @@ void ScenePass::DrawItems(const Camera& cam, const Matrix4x4& view, const Matrix
         return (a->position - eye).sqrMagnitude() > (b->position - eye).sqrMagnitude();
     });
 
+    // Depth first: the opaque items lay down the nearest depth without shading, so the
+    // shading pass below runs the lit shader once per visible pixel instead of once per
+    // covering surface (software rasterisers pay per shaded pixel). With LEQUAL the same
+    // surfaces win as without it, ties included: the last drawn of equal depths.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    for (auto it = order.begin(); it != firstClear; ++it) {
+        int count = meshes_.Bind((*it)->mesh);
+        if (count == 0) continue;
+        glUniformMatrix4fv(lit_->Uniform("uModel"), 1, GL_FALSE, (*it)->model.m);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
     const Material* bound = nullptr;
     bool blending = false;
     for (const Item* it : order) {

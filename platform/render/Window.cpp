@@ -10,6 +10,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/input/Input.h"
+#include "platform/render/PresentClock.h"
 #include "platform/render/SdlInputMap.h"
 
 struct Window::Impl {
@@ -21,6 +22,7 @@ struct Window::Impl {
     int windowedW = 0, windowedH = 0;   // the size to return to from full screen
     std::map<SDL_JoystickID, SDL_GameController*> pads;
     std::map<SDL_FingerID, int> fingers;   // SDL's finger ids as small pointer ids
+    PresentClock presents;
 
     void UpdateSize() {
         int w = 0, h = 0;
@@ -193,6 +195,7 @@ void Window::Swap() {
     SDL_GL_SwapWindow(impl_->window);
     // Without a display nothing paces the frames; finishing keeps frame times honest.
     if (offscreen()) glFinish();
+    impl_->presents.Presented();
 }
 
 int Window::width() const {

@@ -64,16 +64,15 @@ Rect RectTransform::ParentRect() const {
     return p ? p->rect() : Rect{};
 }
 
-Vector2 RectTransform::Size() const {
-    if (Canvas* c = drivingCanvas()) return c->size();
-    Rect pr = ParentRect();
-    return Vector2::Scale(pr.size(), anchorMax_ - anchorMin_) + sizeDelta_;
+Rect RectTransform::RectIn(const Rect& parent, const Canvas* driving) const {
+    Vector2 size = driving ? driving->size() : Vector2::Scale(parent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    Vector2 pivot = driving ? Vector2{0.5f, 0.5f} : pivot_;
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
 Rect RectTransform::rect() const {
-    Vector2 size = Size();
-    Vector2 pivot = drivingCanvas() ? Vector2{0.5f, 0.5f} : pivot_;
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    const Canvas* driving = drivingCanvas();
+    return RectIn(driving ? Rect{} : ParentRect(), driving);
 }
 
 void RectTransform::GetLocalCorners(Vector3 corners[4]) const {
@@ -98,17 +97,16 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Refresh();
 }
 
-void RectTransform::Apply() {
+void RectTransform::Apply(const Rect& pr, const Canvas* driving) {
     Transform* t = transform();
-    if (Canvas* c = drivingCanvas()) {
+    if (driving) {
         // An overlay canvas covers the screen: its world units are screen pixels.
-        float k = c->scaleFactor();
+        float k = driving->scaleFactor();
         Vector3 centre{Screen::width() * 0.5f, Screen::height() * 0.5f, t->position().z};
         t->localScale({k, k, 1.0f});
         t->position(centre);
         return;
     }
-    Rect pr = ParentRect();
     Vector2 lo = pr.position() + Vector2::Scale(pr.size(), anchorMin_);
     Vector2 hi = pr.position() + Vector2::Scale(pr.size(), anchorMax_);
     Vector2 p = lo + Vector2::Scale(hi - lo, pivot_) + anchoredPosition_;
@@ -117,15 +115,20 @@ void RectTransform::Apply() {
 
 void RectTransform::Refresh() {
     if (!gameObject()) return;
-    Apply();
-    RefreshBelow(transform());
+    const Canvas* driving = drivingCanvas();
+    Layout(driving ? Rect{} : ParentRect(), driving);
 }
 
-void RectTransform::RefreshBelow(Transform* t) {
+void RectTransform::Layout(const Rect& parent, const Canvas* driving) {
+    Apply(parent, driving);
+    RefreshBelow(transform(), RectIn(parent, driving));
+}
+
+void RectTransform::RefreshBelow(Transform* t, const Rect& rect) {
     for (Transform* child : t->children()) {
         if (auto* rt = child->gameObject()->GetComponent<RectTransform>())
-            rt->Refresh();
+            rt->Layout(rect, rt->drivingCanvas());
         else
-            RefreshBelow(child);
+            RefreshBelow(child, Rect{});   // an object without a rectangle gives its children none
     }
 }

@@ -66,9 +66,13 @@ public:
 private:
     friend class Canvas;
     Rect ParentRect() const;
-    Vector2 Size() const;
-    void Apply();
-    static void RefreshBelow(Transform* t);
+    // The rectangle inside a parent rectangle (ignored under a driving canvas).
+    Rect RectIn(const Rect& parent, const Canvas* driving) const;
+    // Lays out this object inside `parent` and everything below it, each rectangle
+    // computed once and handed down rather than every object walking up its chain.
+    void Layout(const Rect& parent, const Canvas* driving);
+    void Apply(const Rect& parent, const Canvas* driving);
+    static void RefreshBelow(Transform* t, const Rect& rect);
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/platform/physics/PhysicsFixture.h"
 
 namespace {
@@ -67,6 +69,41 @@ TEST_F(RaycastTest, MaxDistanceCutsTheRay) {
     EXPECT_EQ(FirstAlongZ(9.1f), "wall");
     EXPECT_EQ(FirstAlongZ(0.0f), "<none>");
     EXPECT_EQ(FirstAlongZ(1e9f), "wall");
+}
+
+// Ray casts one after another in the same update see every change made between them:
+// a move of a parent, a resize, a layer and a trigger switch.
+TEST_F(RaycastTest, BackToBackRaysSeeChangesMadeBetweenThem) {
+    BoxCollider* wall = Box("wall", {0, 0, 10}, {4, 4, 2});
+    BoxCollider* far = Box("far", {0, 0, 40}, {4, 4, 2});
+    Box("back", {0, 0, 80}, {4, 4, 2});
+    auto* holder = GameObject::Create("holder");
+    BoxCollider* held = Box("held", {0, 0, 0}, {4, 4, 2});
+    held->transform()->SetParent(holder->transform(), false);
+    holder->transform()->position({0, 0, 60});
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        const char* first;
+        float distance;
+    };
+    const Step steps[] = {
+        {"nothing", [] {}, "wall", 9.0f},
+        {"nothing again", [] {}, "wall", 9.0f},
+        {"a larger box", [&] { wall->size({4, 4, 6}); }, "wall", 7.0f},
+        {"a box moved aside", [&] { wall->transform()->localPosition({10, 0, 10}); }, "far", 39.0f},
+        {"a parent moved in", [&] { holder->transform()->position({0, 0, 20}); }, "held", 19.0f},
+        {"a layer masked", [&] { held->gameObject()->layer = 2; }, "far", 39.0f},
+        {"a trigger", [&] { far->isTrigger(true); }, "back", 79.0f},
+    };
+    for (const Step& s : steps) {
+        s.apply();
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, Mathf::Infinity, Physics::DefaultRaycastLayers & ~(1 << 2), &hit))
+            << s.change;
+        EXPECT_EQ(NameOf(hit), s.first) << s.change;
+        EXPECT_NEAR(hit.distance, s.distance, 1e-3f) << s.change;
+    }
 }
 
 TEST_F(RaycastTest, ARayStartingInsideABoxSkipsIt) {

@@ -122,6 +122,44 @@ TEST_F(LayoutTest, ChildrenComposeThroughTheirParents) {
     ExpectNear({p.x, p.y}, {200, 200});
 }
 
+// The frame's layout pass hands each rectangle down: a resize reaches the third level,
+// and an object without a rectangle gives the ones below it an empty parent rectangle.
+TEST_F(LayoutTest, AResizeReachesEveryLevelOfANestedLayout) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* panel = Child(canvas->transform());
+    panel->anchorMin({0, 0});
+    panel->anchorMax({1, 1});
+    panel->offsetMin({10, 10});
+    panel->offsetMax({-10, -10});
+    RectTransform* half = Child(panel->transform());
+    half->anchorMin({0.5f, 0});
+    half->anchorMax({1, 1});
+    half->sizeDelta({0, 0});
+    RectTransform* corner = Child(half->transform());
+    corner->anchorMin({1, 1});
+    corner->anchorMax({1, 1});
+    corner->pivot({1, 1});
+    corner->sizeDelta({20, 20});
+    GameObject* plain = GameObject::Create("plain");
+    plain->transform()->SetParent(half->transform(), false);
+    RectTransform* below = Child(plain->transform());
+    below->anchorMin({0, 0});
+    below->anchorMax({1, 1});
+    below->sizeDelta({4, 6});
+    ExpectNear(ScreenCorners(corner).max, {844, 470});
+
+    Screen::SetSize(1000, 500);
+    driver.Step();
+    ExpectNear(ScreenCorners(corner).max, {990, 490});
+    Vector3 p = corner->transform()->position();
+    ExpectNear({p.x, p.y}, {990, 490});
+    p = half->transform()->position();
+    ExpectNear({p.x, p.y}, {745, 250});
+    ExpectNear(below->rect().size(), {4, 6});
+    p = below->transform()->position();
+    ExpectNear({p.x, p.y}, {745, 250});
+}
+
 TEST_F(LayoutTest, SetSizeWithCurrentAnchorsKeepsAStretchedRectsAnchors) {
     Canvas* canvas = MakeCanvas();
     RectTransform* rt = Child(canvas->transform());
