@@ -37,6 +37,7 @@
 #include "sdk/core/SdkLoading.h"
 #include "tests/progress/ContextFixture.h"
 #include "tests/support/AdNetworkPresets.h"
+#include "tests/support/FeedTap.h"
 
 namespace {
 constexpr uint64_t kSeed = 3;
@@ -123,11 +124,7 @@ protected:
 
     // A finger taps `button` where it shows on the screen.
     void Tap(Button* button) {
-        Vector3 corners[4];
-        RectTransform::Of(button->gameObject())->GetWorldCorners(corners);
-        const Vector2 at{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-        Input::FeedPointer({PointerEvent::Type::Down, 0, at});
-        Input::FeedPointer({PointerEvent::Type::Up, 0, at});
+        FeedTap(button->gameObject());
         driver.Step();
     }
     // The reminder and the tips are answered at once, as a player would.

@@ -34,6 +34,7 @@
 #include "scenes/start/StartScene.h"
 #include "scenes/traffic/TrafficTemplates.h"
 #include "sdk/consent/SdkGDPRConsentDialog.h"
+#include "tests/support/FeedTap.h"
 
 namespace fs = std::filesystem;
 
@@ -106,11 +107,7 @@ void SceneTest::Boot(int32_t map, ::ModeType mode, bool traffic, uint64_t seed) 
 }
 
 void SceneTest::Tap(Button* button) {
-    Vector3 corners[4];
-    RectTransform::Of(button->gameObject())->GetWorldCorners(corners);
-    const Vector2 at{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-    Input::FeedPointer({PointerEvent::Type::Down, 0, at});
-    Input::FeedPointer({PointerEvent::Type::Up, 0, at});
+    FeedTap(button->gameObject());
     driver.Step();
 }
 

@@ -1,11 +1,9 @@
 // Ads as a player sees them in a real window (under Xvfb): a banner strip at its position
 // over the game, and a full-screen rewarded ad with the advertiser's picture, its
 // countdown, its close button and the test-ad marking.
-// RUSHLANE_AD_SHOTS=DIR keeps the captures there as PNG files, to look at.
+// RUSHLANE_TEST_SHOTS=DIR keeps the captures there as PNG files, to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -38,13 +36,7 @@ protected:
         SimulatedAdNetwork::Reset();
     }
     std::shared_ptr<Texture2D> Shot(const std::string& name) {
-        auto shot = Capture();
-        if (const char* dir = std::getenv("RUSHLANE_AD_SHOTS"); dir && shot) {
-            auto png = shot->EncodeToPNG();
-            std::ofstream(std::string(dir) + "/" + name + ".png", std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        }
-        return shot;
+        return Capture(name);
     }
     // Share of the pixels of a rectangle (fractions of the window, top-left origin) that
     // show something other than the game.

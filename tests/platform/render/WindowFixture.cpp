@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -57,13 +58,17 @@ void WindowTest::TearDown() {
     RenderSettings::Reset();
 }
 
-std::shared_ptr<Texture2D> WindowTest::Capture() {
+std::shared_ptr<Texture2D> WindowTest::Capture(const std::string& keepAs) {
     namespace fs = std::filesystem;
     fs::path file = fs::temp_directory_path() / ("rl_window_" + std::to_string(::getpid()) + ".png");
     ScreenCapture::CaptureScreenshot(file.string());
     driver.Step(1);
     std::ifstream in(file, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (const char* dir = std::getenv("RUSHLANE_TEST_SHOTS"); dir && !keepAs.empty() && fs::exists(file)) {
+        std::error_code ec;
+        fs::copy_file(file, fs::path(dir) / (keepAs + ".png"), fs::copy_options::overwrite_existing, ec);
+    }
     fs::remove(file);
     return Texture2D::FromBytes(bytes);
 }

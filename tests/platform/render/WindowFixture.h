@@ -2,6 +2,7 @@
 // One real window (under Xvfb) for the whole test binary, with input and rendering
 // installed; each test starts from a clean engine and reads back what was drawn.
 #include <memory>
+#include <string>
 
 #include "platform/render/RenderModule.h"
 #include "platform/render/Texture2D.h"
@@ -16,7 +17,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
     // Runs one frame and returns the window as it was drawn (null if nothing was written).
-    std::shared_ptr<Texture2D> Capture();
+    // With $RUSHLANE_TEST_SHOTS set to a folder, a named capture is also kept there as
+    // `keepAs`.png, for a person to look at.
+    std::shared_ptr<Texture2D> Capture(const std::string& keepAs = "");
     // Handles pending window events until `done` holds (or about two seconds pass).
     bool PumpUntil(const std::function<bool()>& done);
 

@@ -1,13 +1,11 @@
 // The consent and terms dialogs as a player sees them in a real window (under Xvfb): a
 // box over the dimmed game with its wording, links, switch and close buttons.
-// RUSHLANE_AD_SHOTS=DIR keeps the captures there as PNG files, to look at.
+// RUSHLANE_TEST_SHOTS=DIR keeps the captures there as PNG files, to look at.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -43,13 +41,7 @@ protected:
     }
     std::shared_ptr<Texture2D> Shot(const std::string& name) {
         driver.Step(2);
-        auto shot = Capture();
-        if (const char* dir = std::getenv("RUSHLANE_AD_SHOTS"); dir && shot) {
-            auto png = shot->EncodeToPNG();
-            std::ofstream(std::string(dir) + "/" + name + ".png", std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        }
-        return shot;
+        return Capture(name);
     }
     // Distinct colours (4 bits a channel) in a band across the middle of the window: a
     // box with words, links and buttons shows many, a flat screen one.
