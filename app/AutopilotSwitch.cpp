@@ -1,6 +1,7 @@
 #include "app/AutopilotSwitch.h"
 
 #include "app/RoadScan.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/GUI.h"
@@ -53,7 +54,8 @@ void AutopilotSwitch::Update() {
 }
 
 void AutopilotSwitch::OnGUI() {
-    if (engaged_) GUI::Label(Rect(16, 16, 220, 28), "AUTOPILOT (P)");
+    // Top centre under the score and distance, clear of the HUD's buttons.
+    if (engaged_) GUI::Label(Rect(static_cast<float>(Screen::width()) * 0.5f - 80.0f, 124, 160, 28), "AUTOPILOT (P)");
 }
 
 void AutopilotSwitch::OnDisable() { Engage(false); }

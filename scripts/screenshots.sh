@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Takes the README's picture of each map. A short headless run first plays through the
+# first-run reminder, the tips and the consent question on a scratch profile (and picks
+# the chase camera); then the window build starts each map's run on it under a virtual X
+# server, the autopilot takes the wheel (P, sent with xdotool when it is installed) and a
+# frame is saved.
+# Usage: scripts/screenshots.sh [build dir] [output dir]   (FRAMES=N: the frame to save;
+# MAPS="0 2": only those maps)
+set -euo pipefail
+build=${1:-build/release}
+out=${2:-docs/screenshots}
+game="$build/app/rushlane"
+[[ -x "$game" ]] || { echo "no game at $game (build it first: make build-release)" >&2; exit 1; }
+command -v Xvfb >/dev/null || { echo "Xvfb is missing (apt-get install xvfb)" >&2; exit 1; }
+mkdir -p "$out"
+profile=$(mktemp -d)
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x720x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$profile"' EXIT
+
+"$game" sim --prefs "$profile" --consent accept --seconds 20 --mode No --seed 1 >/dev/null 2>&1
+"$game" sim --prefs "$profile" --seconds 8 --mode Two --driver "script:$(dirname "$0")/wrong-way.jsonl" >/dev/null 2>&1
+# The chase camera shows the car and the map; CAMERA=0 … 3 picks another camera point.
+if command -v sqlite3 >/dev/null; then
+  sqlite3 "$profile/prefs.sqlite" "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES('STR_CAMERA', 0, ${CAMERA:-2})"
+fi
+sleep 1
+for map in ${MAPS:-0 1 2 3}; do
+  DISPLAY="$display" RUSHLANE_DATA_DIR="$profile" \
+    "$game" --scene "Play$map" --mute --screenshot "$out/Play$map.png" --after-frames "${FRAMES:-2500}" >/dev/null 2>&1 &
+  run=$!
+  if command -v xdotool >/dev/null; then
+    sleep 8   # past the fly-in and the countdown
+    if window=$(DISPLAY="$display" xdotool search --name Rushlane 2>/dev/null | head -1) && [[ -n "$window" ]]; then
+      # Held a moment: the game reads the key once a frame.
+      DISPLAY="$display" xdotool windowfocus "$window" keydown p sleep 0.2 keyup p 2>/dev/null || true
+    fi
+  fi
+  wait "$run"
+  echo "$out/Play$map.png"
+done
