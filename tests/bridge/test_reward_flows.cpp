@@ -1,7 +1,8 @@
 // The game's rewarded advertisements end to end, on a booted game: "Start" makes the
 // context and starts the SDK over the simulated network (seeded, lock-step, viewer as the
 // test says), the garage starts a run, the run really crashes, and the game-over screen's
-// own buttons ask for the ads. Everything runs on the virtual clock.
+// own buttons ask for the ads; the garage's not-enough-coins window asks for free coins.
+// Everything runs on the virtual clock.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,8 +20,10 @@
 #include "platform/math/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "progress/IGetCoinsUpdate.h"
 #include "progress/MapManager.h"
 #include "progress/Player.h"
 #include "progress/PlayerManager.h"
@@ -32,7 +35,10 @@
 #include "scenes/start/GameScenes.h"
 #include "scenes/start/GarageScene.h"
 #include "scenes/start/StartScene.h"
+#include "screens/MessageWindow.h"
+#include "screens/MessageWindowLayout.h"
 #include "screens/OverViewPresenter.h"
+#include "screens/ScreenLayout.h"
 #include "sdk/consent/SdkGDPRConsentDialog.h"
 #include "sdk/core/SdkLoading.h"
 #include "tests/progress/ContextFixture.h"
@@ -275,6 +281,46 @@ TEST_F(RewardFlowsTest, AWatchedContinueRevivesTheCrashedRunOnceThroughTheCountd
     EXPECT_FALSE(GameMgr::Instance->over);
     EXPECT_GT(car->transform()->position().z, z + 20);
     EXPECT_LT(std::fabs(car->transform()->position().y), 2.0f);
+}
+
+// The garage's not-enough-coins window: its free-coins button watches a rewarded ad and
+// the coins arrive once, behind the window, on the screen that opened it.
+class CoinsScreen : public MonoBehaviour, public IGetCoinsUpdate {
+public:
+    int redraws = 0;
+    void UpdateCoins(bool) override { ++redraws; }
+};
+
+TEST_F(RewardFlowsTest, TheFreeCoinsOfTheNotEnoughCoinsWindowArriveOnceFromAWatchedAd) {
+    SceneManager::LoadSceneNow(kStartScene);
+    ASSERT_TRUE(driver.RunUntil([] { return SceneManager::activeSceneName() == kGarageScene; }, 30 * kFps));
+    Canvas* canvas = ScreenLayout::CreateCanvas("CoinsCanvas", 10);
+    MessageWindow* window = MessageWindowLayout::Build(canvas->transform());
+    window->Init();
+    auto* screen = GameObject::Create("CarsView")->AddComponent<CoinsScreen>();
+    driver.Step();
+    const int32_t before = Coins();
+
+    // Every reward reported twice, and a viewer who leaves half way first.
+    Network([](AdNetworkSettings& s) { s.duplicateRewardRate = 1, s.duplicateRewardDelay = 0.5f, s.viewer = ViewerBehaviour::Skip; });
+    window->ShowMessageTangKuang(nullptr, screen);
+    Tap(window->btnFree.get());
+    ASSERT_TRUE(UntilAdDone(kRewardedSeconds + 10));
+    EXPECT_EQ(Coins(), before);
+    EXPECT_EQ(screen->redraws, 0);
+
+    Network([](AdNetworkSettings& s) { s.viewer = ViewerBehaviour::Watch; });
+    driver.RunFor(3);   // the next ad loads
+    Tap(window->btnFree.get());
+    EXPECT_EQ(AdScreen::OpenCount(), 1);
+    ASSERT_TRUE(UntilAdDone(kRewardedSeconds + 10));
+    driver.RunFor(2);
+    const int32_t paid = Coins() - before;
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(StoredCoins(), Coins());
+    EXPECT_EQ(screen->redraws, 1);
+    EXPECT_TRUE(window->gameObject()->activeSelf()) << "the window stays open";
+    EXPECT_EQ(SimulatedAdNetwork::RewardsEarned(), 1);
 }
 
 }  // namespace

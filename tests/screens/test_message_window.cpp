@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "progress/PlayerManager.h"
 #include "screens/MessageWindow.h"
+#include "screens/MessageWindowLayout.h"
 #include "screens/PanelBase.h"
 #include "screens/ScreenLayout.h"
 #include "tests/progress/ContextFixture.h"
@@ -29,21 +30,7 @@ protected:
         ContextTest::SetUp();
         Launch();
         Canvas* canvas = ScreenLayout::CreateCanvas("GarageCanvas");
-        RectTransform* root = ScreenLayout::CreateGroup("MessageWindow", canvas->transform());
-        window = root->gameObject()->AddComponent<MessageWindow>();
-        RectTransform* popup = ScreenLayout::CreateGroup("tanchang", root->transform());
-        window->tanchang = popup->gameObject();
-        window->txtMessageTanKuang = ScreenLayout::AddText("txtMessage", popup->transform(), "Not enough coins",
-                                                           ScreenLayout::Centre, {0, 40}, {400, 60}, 24);
-        window->btnFree = ScreenLayout::AddButton("btnFree", popup->transform(), "FREE", ScreenLayout::Centre,
-                                                  {-100, -60}, {160, 50});
-        window->btnCanel = ScreenLayout::AddButton("btnCanel", popup->transform(), "CLOSE", ScreenLayout::Centre,
-                                                   {100, -60}, {160, 50});
-        RectTransform* toast = ScreenLayout::CreateGroup("tusi", root->transform());
-        window->tusi = toast->gameObject();
-        window->txtMessageTuSi = ScreenLayout::AddText("txtToast", toast->transform(), "", ScreenLayout::Centre,
-                                                       {0, 0}, {400, 60}, 24);
-        popup->gameObject()->SetActive(false);
+        window = MessageWindowLayout::Build(canvas->transform());
         garage = GameObject::Create("CarsView")->AddComponent<CoinsPanel>();
     }
     void Press(Button* btn) { btn->onClick.Invoke(); }
