@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
@@ -18,8 +19,10 @@ struct Edges {
 struct InputState {
     std::array<Edges, kKeys> keys{};
     std::array<bool, kKeys> fedKeys{};
+    std::array<bool, kKeys> tappedKeys{};   // went down since the last frame
     std::array<Edges, kButtons> pad{};
     std::array<bool, kButtons> fedPad{};
+    std::array<bool, kButtons> tappedPad{};
     std::array<float, kAxes> axes{};
     std::array<Edges, kMouseButtons> mouse{};
     std::array<bool, kMouseButtons> fedMouse{};
@@ -84,7 +87,10 @@ Vector3 Input::acceleration() {
 
 const std::vector<PointerEvent>& Input::pointerEvents() { return St().frame; }
 
-void Input::FeedKey(KeyCode k, bool down) { St().fedKeys[K(k)] = down; }
+void Input::FeedKey(KeyCode k, bool down) {
+    St().fedKeys[K(k)] = down;
+    if (down) St().tappedKeys[K(k)] = true;
+}
 
 void Input::FeedMouseButton(int button, bool down, Vector2 position) {
     if (!ValidMouse(button)) return;
@@ -109,7 +115,10 @@ void Input::FeedPointer(const PointerEvent& e) {
     q.push_back(e);
 }
 
-void Input::FeedGamepadButton(GamepadButton b, bool down) { St().fedPad[static_cast<size_t>(b)] = down; }
+void Input::FeedGamepadButton(GamepadButton b, bool down) {
+    St().fedPad[static_cast<size_t>(b)] = down;
+    if (down) St().tappedPad[static_cast<size_t>(b)] = true;
+}
 void Input::FeedGamepadAxis(GamepadAxis a, float value) {
     St().axes[static_cast<size_t>(a)] = std::clamp(value, -1.0f, 1.0f);
 }
@@ -117,8 +126,10 @@ void Input::SetGamepadConnected(bool connected) { St().connected = connected; }
 
 void Input::BeginFrame() {
     auto& s = St();
-    for (size_t i = 0; i < kKeys; ++i) Apply(s.keys[i], s.fedKeys[i]);
-    for (size_t i = 0; i < kButtons; ++i) Apply(s.pad[i], s.fedPad[i]);
+    // A press let go again before the frame still counts: it reads held for this one
+    // frame, so a quick tap is not lost between two frames.
+    for (size_t i = 0; i < kKeys; ++i) Apply(s.keys[i], std::exchange(s.tappedKeys[i], false) || s.fedKeys[i]);
+    for (size_t i = 0; i < kButtons; ++i) Apply(s.pad[i], std::exchange(s.tappedPad[i], false) || s.fedPad[i]);
     for (size_t i = 0; i < static_cast<size_t>(kMouseButtons); ++i) Apply(s.mouse[i], s.fedMouse[i]);
     s.frame.swap(s.queued);
     s.queued.clear();

@@ -36,6 +36,24 @@ TEST_F(VirtualControlsTest, AHeldKeyKeepsTheButtonPressedUntilReleased) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A key or pad button pressed and let go between two frames (a quick tap on a fast
+// keyboard, or a frame that took long) still presses and clicks once.
+TEST_F(VirtualControlsTest, ATapShorterThanAFrameStillClicksOnce) {
+    VirtualControls::Bind("Camera", button->gameObject());
+    Input::FeedKey(KeyCode::C, true);
+    Input::FeedKey(KeyCode::C, false);
+    driver.Step();
+    EXPECT_EQ(trace.Count("down"), 1);
+    driver.Step();
+    EXPECT_EQ(trace.Count("up"), 1);
+    EXPECT_EQ(clicks, 1);
+
+    Input::FeedGamepadButton(GamepadButton::Y, true);
+    Input::FeedGamepadButton(GamepadButton::Y, false);
+    driver.Step(3);
+    EXPECT_EQ(clicks, 2);
+}
+
 struct InputCase {
     const char* name;
     const char* control;
