@@ -23,6 +23,7 @@ using L = ScreenLayout;
 
 constexpr Color kDim{0, 0, 0, 0.75f};
 constexpr Color kBox{0.12f, 0.14f, 0.2f, 0.95f};
+constexpr Color kShade{0, 0, 0, 0.35f};
 constexpr Color kGold{1, 0.8f, 0.2f, 1};
 
 // Components wake once the whole tree is there, with their fields set.
@@ -38,6 +39,10 @@ Image* StretchedImage(const std::string& name, Transform* parent, Color color) {
     DefaultControls::Stretch(img->rectTransform());
     return img;
 }
+
+// A popup's root: a light shade over the whole screen that catches the pointer, so the
+// page behind waits (and keys and pad stay on the popup's buttons) until it closes.
+Image* Modal(const std::string& name, Transform* parent) { return StretchedImage(name, parent, kShade); }
 
 // One results row: label on the left, then the figure and the coins it earned.
 struct Row {
@@ -129,10 +134,10 @@ OverViewPresenter* OverScreensLayout::BuildOverViewPresenter(Transform* canvas) 
 
 RatePanel* OverScreensLayout::BuildRatePanel(Transform* parent) {
     BuildScope scope;
-    Image* box = DefaultControls::CreateImage("RatePanel", parent, {440, 240}, kBox);
-    Transform* t = box->transform();
+    Image* shade = Modal("RatePanel", parent);
+    Transform* t = DefaultControls::CreateImage("imgBox", shade->transform(), {440, 240}, kBox)->transform();
     L::AddText("txtRate", t, "Enjoying the ride?\nRate us in the store!", L::Top, {0, -30}, {400, 100}, 24);
-    auto* panel = box->gameObject()->AddComponent<RatePanel>();
+    auto* panel = shade->gameObject()->AddComponent<RatePanel>();
     panel->btnRate = L::AddButton("btnRate", t, "RATE", L::Bottom, {-90, 24}, {160, 52}, 22);
     panel->btnCanel = L::AddButton("btnCanel", t, "LATER", L::Bottom, {90, 24}, {160, 52}, 22);
     panel->btnCanel->isCancel(true);
@@ -141,12 +146,12 @@ RatePanel* OverScreensLayout::BuildRatePanel(Transform* parent) {
 
 OverTanKuang* OverScreensLayout::BuildOverTanKuang(Transform* parent, int32_t carid) {
     BuildScope scope;
-    Image* box = DefaultControls::CreateImage("OverTanKuang", parent, {460, 280}, kBox);
-    Transform* t = box->transform();
+    Image* shade = Modal("OverTanKuang", parent);
+    Transform* t = DefaultControls::CreateImage("imgBox", shade->transform(), {460, 280}, kBox)->transform();
     L::AddText("txtTitle", t, "FREE CAR " + std::to_string(carid) + "!", L::Top, {0, -20}, {400, 50}, 32, TextAnchor::MiddleCenter,
                kGold);
     L::AddText("txtInfo", t, "Watch videos to unlock it", L::Centre, {0, 30}, {400, 40}, 22);
-    auto* offer = box->gameObject()->AddComponent<OverTanKuang>();
+    auto* offer = shade->gameObject()->AddComponent<OverTanKuang>();
     offer->carPrice = L::AddText("carPrice", t, "x 0", L::Centre, {0, -20}, {200, 44}, 30);
     offer->btnBuy = L::AddButton("btnBuy", t, "WATCH", L::Bottom, {0, 24}, {200, 56}, 24);
     offer->btnCanel = L::AddButton("btnCanel", t, "X", L::TopRight, {-8, -8}, {44, 44}, 22);

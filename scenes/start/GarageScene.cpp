@@ -17,7 +17,7 @@
 namespace {
 const Color kBackdrop{0.10f, 0.11f, 0.14f, 1};
 const Color kIdle{0.78f, 0.80f, 0.86f, 1};
-const Color kChosen{1.00f, 0.78f, 0.25f, 1};
+const Color kChosen{0.45f, 0.82f, 0.55f, 1};   // green: amber is the keyboard selection
 
 struct ModeChoice {
     ModeType mode;
