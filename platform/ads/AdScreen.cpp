@@ -76,6 +76,7 @@ AdScreen* AdScreen::Open(AdFormat format, const AdCreative& creative, float coun
 
     Button* close = DefaultControls::CreateButton("Close", root->transform(), "×", {56, 56}, 32);
     Corner(close->GetComponent<RectTransform>(), {1, 1}, {-16, -16});
+    close->isCancel(true);   // Escape or pad B closes the ad once its cross is offered
 
     auto* screen = root->AddComponent<AdScreen>();
     screen->format_ = format;

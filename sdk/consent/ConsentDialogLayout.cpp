@@ -43,6 +43,7 @@ Button* ConsentDialogLayout::AddCornerClose(const std::string& name, Transform* 
     rt->anchorMax({1, 1});
     rt->pivot({1, 1});
     rt->anchoredPosition({-8, -8});
+    b->isCancel(true);   // Escape or pad B closes the dialog as the corner cross does
     return b;
 }
 

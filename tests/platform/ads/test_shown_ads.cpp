@@ -10,8 +10,10 @@
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardedAd.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/RectTransform.h"
@@ -87,6 +89,24 @@ TEST_F(ShownAdsTest, AnInterstitialCanOnlyBeClosedOnceItsCountdownHasRunOut) {
     EXPECT_EQ(AdScreen::OpenCount(), 0);
     EXPECT_EQ(Notes(), (std::vector<std::string>{"opened", "impression", "paid", "clicked", "closed"}));
     EXPECT_EQ(SimulatedAdNetwork::AdsOpened(), 1);
+}
+
+TEST_F(ShownAdsTest, EscapeClosesAFullScreenAdOnlyOnceItsCrossIsOffered) {
+    EventSystem::Install();
+    auto ad = Loaded<InterstitialAd>("rushlane-interstitial-1");
+    ASSERT_TRUE(ad);
+    ad->Show();
+    auto escape = [this] {
+        Input::FeedKey(KeyCode::Escape, true);
+        Run(0.1);
+        Input::FeedKey(KeyCode::Escape, false);
+        Run(0.1);
+    };
+    escape();
+    EXPECT_EQ(AdScreen::OpenCount(), 1) << "no cross yet";
+    Run(5);
+    escape();
+    EXPECT_EQ(AdScreen::OpenCount(), 0);
 }
 
 TEST_F(ShownAdsTest, AnAdIsShownOnceAFailedShowLeavesItForAnotherTry) {
