@@ -62,7 +62,8 @@ Row AddRow(const std::string& name, Transform* parent, const std::string& label,
 void BuildContinuePage(OverViewPresenter* p, Transform* root) {
     Image* page = StretchedImage("imgCrashed", root, kDim);
     Transform* t = page->transform();
-    L::AddText("txtCrashed", t, "CRASHED!", L::Top, {0, -30}, {500, 60}, 44, TextAnchor::MiddleCenter,
+    // The titles sit below the top banner strip the screen shows.
+    L::AddText("txtCrashed", t, "CRASHED!", L::Top, {0, -50}, {500, 60}, 44, TextAnchor::MiddleCenter,
                Color::red());
     Image* popup = L::AddImage("tangkuang", t, L::Centre, {0, 20}, {240, 240}, kBox);
     Image* fill = L::AddFilledImage("imgTime", popup->transform(), L::Centre, {0, 20}, {160, 160},
@@ -81,7 +82,7 @@ void BuildResultsPage(OverViewPresenter* p, Transform* root) {
     Image* page = StretchedImage("imgOver", root, kDim);
     p->imgOver = page;
     Transform* t = page->transform();
-    L::AddText("txtTitle", t, "RESULTS", L::Top, {0, -20}, {400, 56}, 40);
+    L::AddText("txtTitle", t, "RESULTS", L::Top, {0, -52}, {400, 56}, 40);
     Row score = AddRow("rowScore", t, "Score", 0);
     Row distance = AddRow("rowDistance", t, "Distance (km)", 1);
     Row miss = AddRow("rowMiss", t, "Near passes", 2);
