@@ -1,7 +1,8 @@
 #pragma once
-// What the autopilot sees: physics ray casts from the player's car, as a driver looks down
-// each lane and over the shoulder. Nothing here reads a traffic car's own state; a car is
-// only a box the rays meet.
+// What the autopilot sees: rays from the player's car, as a driver looks down each lane
+// and over the shoulder, cast over the boxes that one physics query finds on the road
+// around it (one query a look instead of a physics ray cast per ray). Nothing here reads
+// a traffic car's own state; a car is only a box the rays meet.
 #include <optional>
 #include <vector>
 

@@ -35,6 +35,7 @@ Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(l
 void Transform::position(Vector3 w) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(w) : w;
     ++poseVersion_;
+    MarkLayoutDirty();
 }
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
@@ -98,6 +99,9 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     parent_ = p;
     ++poseVersion_;
     if (p) p->children_.push_back(this);
+    // The new parent has not heard of this transform's marks.
+    layoutDirty_ = false;
+    MarkLayoutDirty();
     if (worldPositionStays) {
         position(wp);
         rotation(wr);

@@ -13,11 +13,19 @@ enum class Space { World = 0, Self = 1 };
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void localPosition(Vector3 v) { localPosition_ = v; ++poseVersion_; }
+    void localPosition(Vector3 v) {
+        localPosition_ = v;
+        ++poseVersion_;
+        MarkLayoutDirty();
+    }
     Quaternion localRotation() const { return localRotation_; }
     void localRotation(Quaternion q) { localRotation_ = q.normalized(); ++poseVersion_; }
     Vector3 localScale() const { return localScale_; }
-    void localScale(Vector3 s) { localScale_ = s; ++poseVersion_; }
+    void localScale(Vector3 s) {
+        localScale_ = s;
+        ++poseVersion_;
+        MarkLayoutDirty();
+    }
     // Degrees in [0, 360).
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void localEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); ++poseVersion_; }
@@ -71,6 +79,21 @@ public:
     // poses (the collision world's) can tell that nothing has moved since it last looked.
     static uint64_t poseVersion() { return poseVersion_; }
 
+    // Marks for a 2D layout that drives positions from above: a write of this transform's
+    // position or scale, or a new parent, marks it, and every ancestor learns that something
+    // below is marked, so a layout pass visits only marked branches. Rotation is not
+    // marked: no layout writes it.
+    void MarkLayoutDirty() {
+        if (layoutDirty_) return;
+        layoutDirty_ = true;
+        for (Transform* p = parent_; p && !p->layoutDirtyBelow_; p = p->parent_) p->layoutDirtyBelow_ = true;
+    }
+    bool layoutDirty() const { return layoutDirty_; }
+    bool layoutDirtyBelow() const { return layoutDirtyBelow_; }
+    // A layout pass clears the marks of what it has laid out.
+    void ClearLayoutDirty() { layoutDirty_ = false; }
+    void ClearLayoutDirtyBelow() { layoutDirtyBelow_ = false; }
+
 protected:
     bool CanDisable() const override { return false; }
 
@@ -82,5 +105,7 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    bool layoutDirty_ = true;        // a new transform has never been laid out
+    bool layoutDirtyBelow_ = false;
     static inline uint64_t poseVersion_ = 0;
 };

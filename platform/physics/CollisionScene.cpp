@@ -157,6 +157,20 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         return m_closestHitFraction;
     }
 };
+
+// The broad phase's candidates, kept when the synced shape's own bounds meet the box (the
+// broad phase pads what it stores).
+struct BoundsCollector : btBroadphaseAabbCallback {
+    Bounds box;
+    unsigned mask = 0;
+    std::vector<Collider*>* out = nullptr;
+
+    bool process(const btBroadphaseProxy* bp) override {
+        const ColliderProxy* p = ProxyOf(bp);
+        if (!p->trigger && ((mask >> p->layer) & 1u) && p->shape.bounds().Intersects(box)) out->push_back(p->owner);
+        return true;
+    }
+};
 }  // namespace
 
 struct CollisionScene::Impl {
@@ -256,4 +270,13 @@ void CollisionScene::Raycast(Vector3 origin, Vector3 dir, float maxDistance, int
         hit.gameObject = hit.collider->gameObject();
         out.push_back(hit);
     }
+}
+
+void CollisionScene::Overlap(const Bounds& box, int layerMask, std::vector<Collider*>& out) {
+    if (impl_->proxies.empty()) return;
+    BoundsCollector found;
+    found.box = box;
+    found.mask = static_cast<unsigned>(layerMask);
+    found.out = &out;
+    impl_->broadphase.aabbTest(ToBt(box.min()), ToBt(box.max()), found);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/math/Vector3.h"
+#include "platform/physics/Bounds.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/Touch.h"
 
@@ -30,6 +31,8 @@ public:
     // Hits along a unit direction, nearest first; with nearestOnly at most one.
     void Raycast(Vector3 origin, Vector3 unitDirection, float maxDistance, int layerMask, bool nearestOnly,
                  std::vector<RaycastHit>& out);
+    // Non-trigger colliders on layerMask whose bounds meet `box`, in no particular order.
+    void Overlap(const Bounds& box, int layerMask, std::vector<Collider*>& out);
 
 private:
     struct Impl;

@@ -36,6 +36,12 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
     return hits;
 }
 
+std::vector<Collider*> Physics::OverlapBounds(const Bounds& box, int layerMask) {
+    std::vector<Collider*> out;
+    PhysicsWorld::Get().Overlap(box, layerMask, out);
+    return out;
+}
+
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (!InRange(a) || !InRange(b)) return;
     auto& m = settings().ignored;

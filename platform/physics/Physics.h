@@ -5,7 +5,10 @@
 
 #include "platform/math/Mathf.h"
 #include "platform/math/Vector3.h"
+#include "platform/physics/Bounds.h"
 #include "platform/physics/RaycastHit.h"
+
+class Collider;
 
 class Physics {
 public:
@@ -29,6 +32,10 @@ public:
     // Every such hit, nearest first, so a caller can skip its own colliders.
     static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
                                               int layerMask = DefaultRaycastLayers);
+    // Every non-trigger collider whose layer is in layerMask and whose world bounds meet
+    // `box`: one query for a whole region instead of a fan of rays, when axis-aligned
+    // extents are all the caller needs.
+    static std::vector<Collider*> OverlapBounds(const Bounds& box, int layerMask = DefaultRaycastLayers);
 
     // Colliders on these two layers neither touch nor report contacts; a contact in progress
     // ends (with its exit) on the next step.

@@ -61,3 +61,8 @@ void PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     if (Physics::autoSyncTransforms()) scene_->Sync(false);
     scene_->Raycast(origin, dir, maxDistance, layerMask, nearestOnly, out);
 }
+
+void PhysicsWorld::Overlap(const Bounds& box, int layerMask, std::vector<Collider*>& out) {
+    if (Physics::autoSyncTransforms()) scene_->Sync(false);
+    scene_->Overlap(box, layerMask, out);
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/physics/Bounds.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/Touch.h"
 
@@ -30,6 +31,7 @@ public:
     void SyncTransforms();
     void Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, bool nearestOnly,
                  std::vector<RaycastHit>& out);
+    void Overlap(const Bounds& box, int layerMask, std::vector<Collider*>& out);
 
     size_t colliderCount() const { return colliders_; }
     size_t bodyCount() const { return bodies_.size(); }

@@ -16,6 +16,11 @@ std::vector<Canvas*>& Registry() {
     static std::vector<Canvas*> canvases;
     return canvases;
 }
+// Counts every enabling and disabling of a canvas.
+uint64_t& CanvasChanges() {
+    static uint64_t changes = 0;
+    return changes;
+}
 uint64_t NextSequence() {
     static uint64_t next = 1;
     return next++;
@@ -43,12 +48,14 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::Register() {
+    ++CanvasChanges();
     sequence_ = NextSequence();
     layerId_ = Layers2D::Add(sortingOrder_, [this](DrawList2D& list) { Draw(list); });
     Registry().push_back(this);
 }
 
 void Canvas::Unregister() {
+    ++CanvasChanges();
     if (layerId_) Layers2D::Remove(layerId_);
     layerId_ = 0;
     std::erase(Registry(), this);
@@ -87,7 +94,15 @@ Canvas* Canvas::rootCanvas() const {
     return const_cast<Canvas*>(root);
 }
 
-void Canvas::UpdateLayout() { rectTransform()->Refresh(); }
+void Canvas::UpdateLayout() {
+    const LayoutKey key{Screen::width(), Screen::height(), scaleFactor(), CanvasChanges()};
+    if (key == laidOut_) {
+        rectTransform()->RefreshMarked();
+        return;
+    }
+    rectTransform()->Refresh();
+    laidOut_ = key;
+}
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
     std::vector<Graphic*> out;

@@ -32,7 +32,8 @@ public:
     bool isRootCanvas() const;
     Canvas* rootCanvas() const;
 
-    // Writes every UI object's position from the layout (see RectTransform.h).
+    // Writes the UI objects' positions from the layout, those changed since the last pass
+    // (see RectTransform.h).
     void UpdateLayout();
     // The enabled graphics below the canvas, in draw order.
     std::vector<Graphic*> GraphicsInDrawOrder() const;
@@ -55,4 +56,13 @@ private:
     int sortingOrder_ = 0;
     int layerId_ = 0;
     uint64_t sequence_ = 0;   // registration order, the tie-break between equal orders
+    // What the last whole layout was made for: when any of it differs, the whole canvas is
+    // laid out again. Enabling or disabling any canvas changes which ones are roots.
+    struct LayoutKey {
+        int width = -1, height = -1;
+        float scale = 0.0f;
+        uint64_t canvases = 0;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    LayoutKey laidOut_;
 };

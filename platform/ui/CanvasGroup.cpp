@@ -8,6 +8,9 @@ void CanvasGroup::alpha(float a) { alpha_ = Mathf::Clamp01(a); }
 CanvasGroup::State CanvasGroup::StateAt(const Transform* t) {
     State s;
     for (; t; t = t->parent()) {
+        // Asked for every selectable each frame: most objects hold no group, and finding
+        // that out needs no list.
+        if (!t->gameObject()->GetComponent<CanvasGroup>()) continue;
         for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
             if (!g->enabled()) continue;
             s.alpha *= g->alpha_;

@@ -113,22 +113,66 @@ void RectTransform::Apply(const Rect& pr, const Canvas* driving) {
     t->localPosition({p.x, p.y, t->localPosition().z});
 }
 
+void RectTransform::Awake() {
+    // A rectangle added to an object that was laid out before has its own place to take.
+    transform()->MarkLayoutDirty();
+}
+
 void RectTransform::Refresh() {
     if (!gameObject()) return;
     const Canvas* driving = drivingCanvas();
     Layout(driving ? Rect{} : ParentRect(), driving);
 }
 
+void RectTransform::RefreshMarked() {
+    if (!gameObject()) return;
+    const Canvas* driving = drivingCanvas();
+    LayoutMarked(driving ? Rect{} : ParentRect(), driving);
+}
+
+// Applying writes the position, which marks the transform again: the marks are cleared
+// after it.
 void RectTransform::Layout(const Rect& parent, const Canvas* driving) {
     Apply(parent, driving);
+    transform()->ClearLayoutDirty();
     RefreshBelow(transform(), RectIn(parent, driving));
+    transform()->ClearLayoutDirtyBelow();
 }
 
 void RectTransform::RefreshBelow(Transform* t, const Rect& rect) {
     for (Transform* child : t->children()) {
-        if (auto* rt = child->gameObject()->GetComponent<RectTransform>())
+        if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) {
             rt->Layout(rect, rt->drivingCanvas());
-        else
+        } else {
             RefreshBelow(child, Rect{});   // an object without a rectangle gives its children none
+            child->ClearLayoutDirty();
+            child->ClearLayoutDirtyBelow();
+        }
+    }
+}
+
+void RectTransform::LayoutMarked(const Rect& parent, const Canvas* driving) {
+    Transform* t = transform();
+    if (t->layoutDirty()) {
+        Layout(parent, driving);
+    } else if (t->layoutDirtyBelow()) {
+        RefreshMarkedBelow(t, RectIn(parent, driving));
+        t->ClearLayoutDirtyBelow();
+    }
+}
+
+void RectTransform::RefreshMarkedBelow(Transform* t, const Rect& rect) {
+    for (Transform* child : t->children()) {
+        if (!child->layoutDirty() && !child->layoutDirtyBelow()) continue;
+        if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) {
+            rt->LayoutMarked(rect, rt->drivingCanvas());
+            continue;
+        }
+        if (child->layoutDirty())
+            RefreshBelow(child, Rect{});
+        else
+            RefreshMarkedBelow(child, Rect{});
+        child->ClearLayoutDirty();
+        child->ClearLayoutDirtyBelow();
     }
 }

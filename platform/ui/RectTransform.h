@@ -6,9 +6,13 @@
 // the current parent chain and screen size. The Transform's localPosition, which is what
 // makes transform()->position() read in screen pixels, is written (a) by every setter
 // here, for this object and everything below it, and (b) for whole canvases at the start
-// of the event system's input phase and again before a canvas is drawn, which covers a
-// window resize and reparenting. Code that resizes the screen or reparents and reads
-// transform()->position() in the same frame calls Canvas::ForceUpdateCanvases() first.
+// of the event system's input phase and again before a canvas is drawn. That pass lays out
+// again only what has changed since the last one: a transform whose position, scale or
+// parent was written (the Transform's layout marks), and a whole canvas when the screen
+// size, its scale factor or the set of enabled canvases changed. So an unchanged UI costs
+// nothing, and a position written directly is put back where the layout says. Code that
+// resizes the screen or reparents and reads transform()->position() in the same frame
+// calls Canvas::ForceUpdateCanvases() first.
 //
 // Parent UI objects with SetParent(parent, false): keeping the world pose would give the
 // child the inverse of the canvas's scale factor as its local scale.
@@ -62,6 +66,11 @@ public:
     // Writes the Transform's local position (and, for a root canvas, its scale) from the
     // layout, here and everywhere below.
     void Refresh();
+    // The same for only what was marked since the last layout pass.
+    void RefreshMarked();
+
+protected:
+    void Awake() override;
 
 private:
     friend class Canvas;
@@ -73,6 +82,8 @@ private:
     void Layout(const Rect& parent, const Canvas* driving);
     void Apply(const Rect& parent, const Canvas* driving);
     static void RefreshBelow(Transform* t, const Rect& rect);
+    void LayoutMarked(const Rect& parent, const Canvas* driving);
+    static void RefreshMarkedBelow(Transform* t, const Rect& rect);
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "tests/platform/physics/PhysicsFixture.h"
@@ -191,5 +192,37 @@ TEST_F(RaycastTest, FarAwayTargetsKeepTheirPrecision) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 4999.0f, 2e-2f);
+}
+}  // namespace
+
+namespace {
+std::vector<std::string> Names(const std::vector<Collider*>& found) {
+    std::vector<std::string> names;
+    for (const Collider* c : found) names.push_back(c->gameObject()->name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(RaycastTest, OverlapBoundsFindsWhatMeetsTheRegionByItsExtent) {
+    Box("inside", {0, 0, 10}, {2, 2, 2});
+    Box("edge", {3, 0, 10}, {2, 2, 2});        // spans x 2..4: touches the region's side
+    Box("outside", {6, 0, 10}, {2, 2, 2});
+    Box("volume", {0, 0, 12}, {2, 2, 2}, true);
+    Box("masked", {0, 0, 14}, {2, 2, 2})->gameObject()->layer = 9;
+    // Turned 45°, its extent reaches 1.41 from its centre: into the region, where a box
+    // of its size unturned would stay out.
+    BoxCollider* turned = Box("turned", {-3.3f, 0, 10}, {2, 2, 2});
+    turned->transform()->rotation(Quaternion::Euler(0, 45, 0));
+    const Bounds region({0, 0, 10}, {4, 1, 20});   // x -2..2, z 0..20
+    EXPECT_EQ(Names(Physics::OverlapBounds(region)),
+              (std::vector<std::string>{"edge", "inside", "masked", "turned"}));
+    EXPECT_EQ(Names(Physics::OverlapBounds(region, Physics::DefaultRaycastLayers & ~(1 << 9))),
+              (std::vector<std::string>{"edge", "inside", "turned"}));
+
+    // Like the rays, it sees what moved since the last step.
+    Step();
+    turned->transform()->position({0, 0, 40});
+    EXPECT_EQ(Names(Physics::OverlapBounds(region, Physics::DefaultRaycastLayers & ~(1 << 9))),
+              (std::vector<std::string>{"edge", "inside"}));
 }
 }  // namespace

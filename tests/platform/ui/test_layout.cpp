@@ -264,4 +264,61 @@ TEST_F(LayoutTest, ScreenPointsMapIntoRotatedAndScaledRectangles) {
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(rt, {460, 240}));
     ExpectNear(RectTransformUtility::WorldToScreenPoint(rt->transform()->position()), {427, 240});
 }
+
+// Writes that bypass the rectangle's setters, made after a frame in which nothing changed:
+// the next frame's layout still puts the widget where its rectangle says.
+struct DirectWriteCase {
+    const char* name;
+    void (*write)(RectTransform* widget, RectTransform* panel, RectTransform* other);
+    Vector2 expected;   // the widget's screen position after the next frame
+};
+
+// The panel is 100, 50 right of the centre (427, 240), the other panel 200, 100 left of
+// it, and the widget sits 10, 5 off its parent's centre.
+const DirectWriteCase kDirectWriteCases[] = {
+    {"local position", [](RectTransform* w, RectTransform*, RectTransform*) { w->transform()->localPosition({70, 70, 0}); },
+     {537, 295}},
+    {"world position", [](RectTransform* w, RectTransform*, RectTransform*) { w->transform()->position({5, 5, 0}); },
+     {537, 295}},
+    {"the parent's position",
+     [](RectTransform*, RectTransform* p, RectTransform*) { p->transform()->localPosition({0, 0, 0}); }, {537, 295}},
+    {"a new parent, world pose kept",
+     [](RectTransform* w, RectTransform*, RectTransform* o) { w->transform()->SetParent(o->transform(), true); },
+     {237, 145}},
+    // An object without a rectangle gives its children none: the widget sits 10, 5 off it.
+    {"a parent without a rectangle between",
+     [](RectTransform* w, RectTransform* p, RectTransform*) {
+         Transform* plain = GameObject::Create("plain")->transform();
+         plain->SetParent(p->transform(), false);
+         plain->localPosition({30, 30, 0});
+         w->transform()->SetParent(plain, true);
+     },
+     {567, 325}},
+};
+
+class DirectWriteTest : public LayoutTest, public ::testing::WithParamInterface<DirectWriteCase> {};
+
+TEST_P(DirectWriteTest, IsLaidOutOnTheNextFrame) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* panel = Child(canvas->transform());
+    panel->anchoredPosition({100, 50});
+    RectTransform* other = Child(canvas->transform());
+    other->anchoredPosition({-200, -100});
+    RectTransform* widget = Child(panel->transform());
+    widget->anchoredPosition({10, 5});
+    driver.Step();
+    driver.Step();   // a quiet frame: nothing to lay out
+    GetParam().write(widget, panel, other);
+    driver.Step();
+    Vector3 p = widget->transform()->position();
+    ExpectNear({p.x, p.y}, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, DirectWriteTest, ::testing::ValuesIn(kDirectWriteCases),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
 }  // namespace
