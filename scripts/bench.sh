@@ -128,13 +128,18 @@ else
 fi
 
 # Frame rate in the run scene with software rendering on two cores: 600 frames without
-# vsync; the window logs the mean interval between presents after the first.
-LP_NUM_THREADS=2 "${two_cores[@]}" "$sim" --scene Play0 --width 1280 --height 720 \
-  --screenshot "$work/play.png" --after-frames 600 2>"$work/play.log" >/dev/null || true
-ms=$(grep -o '[0-9.]* ms per frame' "$work/play.log" | awk '{ print $1 }')
-if [[ -n "$ms" ]]; then
-  fps=$(awk -v m="$ms" 'BEGIN { printf "%.1f", 1000 / m }')
-  report "Play0 1280x720, llvmpipe on 2 cores" "$fps" "fps" "> 60 fps" "$(below 60 "$fps")"
+# vsync; the window logs the mean interval between presents after the first. The median
+# of three runs, as one run on a shared machine can be thrown by a neighbour.
+rates=()
+for _ in 1 2 3; do
+  LP_NUM_THREADS=2 "${two_cores[@]}" "$sim" --scene Play0 --width 1280 --height 720 \
+    --screenshot "$work/play.png" --after-frames 600 2>"$work/play.log" >/dev/null || true
+  ms=$(grep -o '[0-9.]* ms per frame' "$work/play.log" | awk '{ print $1 }')
+  [[ -n "$ms" ]] && rates+=("$(awk -v m="$ms" 'BEGIN { printf "%.1f", 1000 / m }')")
+done
+if [[ ${#rates[@]} -gt 0 ]]; then
+  fps=$(printf '%s\n' "${rates[@]}" | median)
+  report "Play0 1280x720, llvmpipe on 2 cores (median of 3)" "$fps" "fps" "> 60 fps" "$(below 60 "$fps")"
 else
   echo "  the window logged no frame times: frame rate not measured"
 fi

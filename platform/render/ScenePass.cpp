@@ -9,9 +9,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ColorCorrectionCurves.h"
 #include "platform/render/GLMeshCache.h"
-#include "platform/render/GLProgram.h"
 #include "platform/render/GLTextureCache.h"
 #include "platform/render/Light.h"
+#include "platform/render/LitProgram.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -19,55 +19,6 @@
 #include "platform/render/TransformMatrix.h"
 
 namespace {
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat4 uView;
-uniform mat4 uProj;
-uniform mat3 uNormalMatrix;
-uniform vec4 uUvTransform;   // scale xy, offset zw
-uniform bool uBottomUp;
-out vec3 vNormal;
-out vec2 vUv;
-out float vDistance;
-void main() {
-    vec4 eye = uView * (uModel * vec4(aPos, 1.0));
-    gl_Position = uProj * eye;
-    vNormal = uNormalMatrix * aNormal;
-    vec2 uv = aUv * uUvTransform.xy + uUvTransform.zw;
-    // Mesh v runs up the picture; uploaded pictures are stored top row first.
-    vUv = uBottomUp ? uv : vec2(uv.x, 1.0 - uv.y);
-    vDistance = length(eye.xyz);
-}
-)";
-const char* kFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-in float vDistance;
-uniform sampler2D uTex;
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uFog;   // start, end, on
-uniform vec3 uFogColor;
-out vec4 outColor;
-void main() {
-    vec4 albedo = uColor * texture(uTex, vUv);
-    float diffuse = max(dot(normalize(vNormal), uToLight), 0.0);
-    vec3 c = albedo.rgb * (uAmbient + uLightColor * diffuse) + uEmission;
-    if (uFog.z > 0.5) {
-        float f = uFog.y > uFog.x ? clamp((vDistance - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0)
-                                  : step(uFog.y, vDistance);
-        c = mix(c, uFogColor, f);
-    }
-    outColor = vec4(c, albedo.a);
-}
-)";
-
 uint64_t SizeKey(const RenderTexture& rt) {
     return (static_cast<uint64_t>(rt.width()) << 32) | static_cast<uint32_t>(rt.height());
 }
@@ -80,13 +31,10 @@ PixelBox Round(const Rect& r) {
     int x1 = static_cast<int>(std::lround(r.xMax())), y1 = static_cast<int>(std::lround(r.yMax()));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
-
-void Uniform(int loc, Color c) { glUniform4f(loc, c.r, c.g, c.b, c.a); }
-void Uniform3(int loc, Color c, float scale = 1.0f) { glUniform3f(loc, c.r * scale, c.g * scale, c.b * scale); }
 }  // namespace
 
 ScenePass::ScenePass(GLTextureCache& textures, GLMeshCache& meshes)
-    : textures_(textures), meshes_(meshes), lit_(std::make_unique<GLProgram>(kVertex, kFragment)),
+    : textures_(textures), meshes_(meshes), lit_(std::make_unique<LitProgram>()),
       targets_(
           [&textures](const RenderTexture& rt, Target& t) {
               t.rt.Create(rt.width(), rt.height(), rt.depth() > 0);
@@ -116,7 +64,8 @@ void ScenePass::Collect() {
         it.layer = r->gameObject()->layer;
         items_.push_back(std::move(it));
     }
-    // Opaque first (grouped by material), then the see-through ones in queue order.
+    // Opaque first (grouped by material: the order equally distant ones keep when each
+    // camera sorts them), then the see-through ones in queue order.
     std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.material->renderQueue() != b.material->renderQueue())
             return a.material->renderQueue() < b.material->renderQueue();
@@ -208,45 +157,41 @@ void ScenePass::DrawItems(const Camera& cam, const Matrix4x4& view, const Matrix
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 
-    lit_->Use();
-    glUniformMatrix4fv(lit_->Uniform("uView"), 1, GL_FALSE, view.m);
-    glUniformMatrix4fv(lit_->Uniform("uProj"), 1, GL_FALSE, proj.m);
-    glUniform1i(lit_->Uniform("uTex"), 0);
+    LitProgram::Frame frame;
+    frame.view = &view;
+    frame.proj = &proj;
     if (Light* sun = Light::mainDirectional()) {
-        Vector3 to = -sun->transform()->forward();
-        glUniform3f(lit_->Uniform("uToLight"), to.x, to.y, to.z);
-        Uniform3(lit_->Uniform("uLightColor"), sun->color(), sun->intensity());
-    } else {
-        glUniform3f(lit_->Uniform("uToLight"), 0, 1, 0);
-        glUniform3f(lit_->Uniform("uLightColor"), 0, 0, 0);
+        frame.toLight = -sun->transform()->forward();
+        Color c = sun->color();
+        float k = sun->intensity();
+        frame.lightColor = Color(c.r * k, c.g * k, c.b * k, c.a);
     }
-    Uniform3(lit_->Uniform("uAmbient"), RenderSettings::ambientLight());
-    glUniform3f(lit_->Uniform("uFog"), RenderSettings::fogStart(), RenderSettings::fogEnd(), RenderSettings::fog() ? 1.0f : 0.0f);
-    Uniform3(lit_->Uniform("uFogColor"), RenderSettings::fogColor());
+    frame.ambient = RenderSettings::ambientLight();
+    frame.fog = RenderSettings::fog();
+    frame.fogStart = RenderSettings::fogStart();
+    frame.fogEnd = RenderSettings::fogEnd();
+    frame.fogColor = RenderSettings::fogColor();
+    lit_->Begin(frame);
 
-    // Opaque items come first in items_; the see-through ones draw back to front.
+    // Opaque items come first in items_ and draw front to back: a software rasteriser
+    // tests depth before it shades, so whatever is hidden behind a nearer surface costs
+    // next to nothing (on llvmpipe this beats a separate depth-only pass, which pays for
+    // every opaque triangle twice). Equal distances keep their order, so surfaces that
+    // lie flush on each other resolve as before. The see-through ones draw back to front.
     std::vector<const Item*> order;
     order.reserve(items_.size());
     for (const Item& it : items_)
         if (cam.DrawsLayer(it.layer)) order.push_back(&it);
     auto firstClear = std::find_if(order.begin(), order.end(), [](const Item* i) { return i->material->transparent(); });
     Vector3 eye = cam.transform()->position();
+    std::stable_sort(order.begin(), firstClear, [&](const Item* a, const Item* b) {
+        if (a->material->renderQueue() != b->material->renderQueue())
+            return a->material->renderQueue() < b->material->renderQueue();
+        return (a->position - eye).sqrMagnitude() < (b->position - eye).sqrMagnitude();
+    });
     std::stable_sort(firstClear, order.end(), [&](const Item* a, const Item* b) {
         return (a->position - eye).sqrMagnitude() > (b->position - eye).sqrMagnitude();
     });
-
-    // Depth first: the opaque items lay down the nearest depth without shading, so the
-    // shading pass below runs the lit shader once per visible pixel instead of once per
-    // covering surface (software rasterisers pay per shaded pixel). With LEQUAL the same
-    // surfaces win as without it, ties included: the last drawn of equal depths.
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    for (auto it = order.begin(); it != firstClear; ++it) {
-        int count = meshes_.Bind((*it)->mesh);
-        if (count == 0) continue;
-        glUniformMatrix4fv(lit_->Uniform("uModel"), 1, GL_FALSE, (*it)->model.m);
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
-    }
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
     const Material* bound = nullptr;
     bool blending = false;
@@ -264,19 +209,13 @@ void ScenePass::DrawItems(const Camera& cam, const Matrix4x4& view, const Matrix
         }
         if (&m != bound) {
             bound = &m;
-            Uniform(lit_->Uniform("uColor"), m.color());
-            Uniform3(lit_->Uniform("uEmission"), m.GetColor("_EmissionColor"));
-            Vector2 s = m.mainTextureScale(), o = m.mainTextureOffset();
-            glUniform4f(lit_->Uniform("uUvTransform"), s.x, s.y, o.x, o.y);
-            glUniform1i(lit_->Uniform("uBottomUp"), textures_.Bind(m.mainTexture(), 0) ? 1 : 0);
+            bool textured = m.mainTexture() != nullptr;
+            bool bottomUp = textured && textures_.Bind(m.mainTexture(), 0);
+            lit_->SetMaterial(m.color(), m.GetColor("_EmissionColor"), textured, m.mainTextureScale(), m.mainTextureOffset(), bottomUp);
         }
         int count = meshes_.Bind(it->mesh);
         if (count == 0) continue;
-        float normal3[9];
-        for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 3; ++r) normal3[c * 3 + r] = it->normal(r, c);
-        glUniformMatrix4fv(lit_->Uniform("uModel"), 1, GL_FALSE, it->model.m);
-        glUniformMatrix3fv(lit_->Uniform("uNormalMatrix"), 1, GL_FALSE, normal3);
+        lit_->Model(it->model, it->normal);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     }
     glBindVertexArray(0);

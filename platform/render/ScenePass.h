@@ -13,8 +13,8 @@
 
 class Camera;
 class GLMeshCache;
-class GLProgram;
 class GLTextureCache;
+class LitProgram;
 class Material;
 class Mesh;
 
@@ -46,7 +46,7 @@ private:
 
     GLTextureCache& textures_;
     GLMeshCache& meshes_;
-    std::unique_ptr<GLProgram> lit_;
+    std::unique_ptr<LitProgram> lit_;
     ColorGradePass grade_;
     GLRenderTarget scratch_;   // where a camera with a colour pass draws first
     GpuCache<RenderTexture, Target> targets_;

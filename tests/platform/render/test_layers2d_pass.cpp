@@ -60,6 +60,31 @@ TEST_F(Layers2DWindowTest, TexturesKeepTheirTopRowAtTheTopAndBlendStraightAlpha)
     EXPECT_TRUE(Near(shot->GetPixel(225, 25), Color(0.5f, 0.5f, 0.5f)));
 }
 
+TEST_F(Layers2DWindowTest, ClearTrianglesLeaveThePictureAndTheRestOfTheirBatchStillDraws) {
+    auto blue = std::make_shared<Texture2D>(2, 2, Color::blue());
+    Draw(0, [blue](DrawList2D& l) {
+        l.AddQuad({0, 0, 100, 100}, {0, 0, 1, 1}, Color::red());
+        // One batch with the quad above: a clear one over everything, then one that shows.
+        l.AddQuad({0, 0, 480, 270}, {0, 0, 1, 1}, Color(1, 1, 1, 0));
+        l.AddQuad({150, 0, 50, 50}, {0, 0, 1, 1}, Color::green());
+        // Clear at three corners only: it fades in towards the fourth.
+        Color clear(1, 1, 1, 0);
+        Vertex2D fade[4] = {{{300, 100}, {0, 0}, Color::white()}, {{400, 100}, {1, 0}, clear},
+                            {{400, 200}, {1, 1}, clear}, {{300, 200}, {0, 1}, clear}};
+        l.AddPolygon(fade, 4);
+        // A later batch lands where it should after the dropped triangles.
+        l.AddQuad({250, 0, 50, 50}, {0, 0, 1, 1}, Color::white(), blue);
+    });
+    auto shot = Capture();
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Near(shot->GetPixel(50, 50), Color::red()));
+    EXPECT_TRUE(Near(shot->GetPixel(175, 25), Color::green()));
+    EXPECT_TRUE(Near(shot->GetPixel(275, 25), Color::blue()));
+    EXPECT_TRUE(Near(shot->GetPixel(450, 250), Color::black()));
+    EXPECT_GT(shot->GetPixel(302, 102).r, 0.5f);
+    EXPECT_TRUE(Near(shot->GetPixel(398, 198), Color::black()));
+}
+
 TEST_F(Layers2DWindowTest, TextureEditsReuploadAndDroppedTexturesAreFreed) {
     auto tex = std::make_shared<Texture2D>(4, 4, Color::red());
     Draw(0, [&tex](DrawList2D& l) {

@@ -174,6 +174,43 @@ TEST_F(CameraWindowTest, BoxInFrontIsDrawnAndCulledByLayer) {
     EXPECT_GT(renderer().gpuMeshCount(), 0u);
 }
 
+// Fog by distance, for plain and textured materials alike (they shade apart).
+TEST_F(CameraWindowTest, FogBlendsTowardsItsColourByDistance) {
+    struct Case {
+        float start, end, distance;
+        Color expected;
+    };
+    const Color red = Color::red(), blue = Color::blue();
+    const Case cases[] = {
+        {10, 30, 5, red},
+        {10, 30, 20, Color(0.5f, 0, 0.5f)},
+        {10, 30, 25, Color(0.25f, 0, 0.75f)},
+        {10, 30, 40, blue},
+        {20, 20, 15, red},    // start and end together: a hard edge
+        {20, 20, 25, blue},
+    };
+    MakeCamera("cam", Color::black());
+    GameObject* box = MakeBox({0, 0, 0}, Color::black(), false);
+    auto material = box->GetComponent<MeshRenderer>()->material();
+    material->SetColor("_EmissionColor", red);   // black albedo: only the emission shows
+    RenderSettings::fog(true);
+    RenderSettings::fogColor(blue);
+    for (bool textured : {false, true}) {
+        material->mainTexture(textured ? std::make_shared<Texture2D>(2, 2, Color::white()) : nullptr);
+        for (const Case& c : cases) {
+            RenderSettings::fogStart(c.start);
+            RenderSettings::fogEnd(c.end);
+            box->transform()->position({0, 0, c.distance + 0.5f});   // the near face at the distance
+            auto shot = Capture();
+            ASSERT_TRUE(shot);
+            Color got = shot->GetPixel(kWidth / 2, kHeight / 2);
+            EXPECT_TRUE(Near(got, c.expected)) << "fog " << c.start << "-" << c.end << " at " << c.distance
+                                               << (textured ? " textured" : " plain") << ": " << got.r << ", " << got.b;
+        }
+    }
+    RenderSettings::Reset();
+}
+
 TEST_F(CameraWindowTest, MirrorCameraRendersIntoItsTextureTheRightWayUp) {
     MakeCamera("main", Color::black());
     auto rt = std::make_shared<RenderTexture>(64, 64);
