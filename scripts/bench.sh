@@ -96,6 +96,14 @@ else
   echo "  no /usr/bin/time: peak memory not measured"
 fi
 
+# The full-throttle run through traffic (mode No, so it never ends early): the game's own
+# cost without the autopilot's eyes.
+if [[ "${driver[1]}" == autopilot ]]; then
+  "${one_core[@]}" "$sim" sim --driver throttle --seconds 600 --mode No --seed 1 >"$work/sim.json" 2>/dev/null
+  printf '  %-44s %12s %-6s (no target of its own)\n' "600 s at full throttle (mode No), wall time" \
+    "$(grep -o '"wall_ms":[0-9]*' "$work/sim.json" | cut -d: -f2)" "ms"
+fi
+
 # The window build needs an X server: a private Xvfb, one per run of this script.
 if ! command -v Xvfb >/dev/null; then
   echo "  no Xvfb: window figures not measured"
