@@ -15,65 +15,10 @@
 #include "sdk/core/AdMgrLink.h"
 #include "sdk/core/SDKMgr.h"
 #include "tests/progress/ContextFixture.h"
+#include "tests/support/StandInAdMgr.h"
 
 namespace {
-using Calls = std::vector<std::string>;
-
-struct StandInBanner : BannerManagerLink {
-    Calls* calls = nullptr;
-    void ShowBanner(const std::string& adPos, bool noFill) override {
-        calls->push_back("ShowBanner '" + adPos + "'" + (noFill ? " self" : ""));
-    }
-    void HideAd() override { calls->push_back("HideAd"); }
-    bool HasCurShowedAd() const override { return false; }
-    void HideCurShowedAd() override {}
-    void ShowCurShowedAd() override {}
-};
-
-struct StandInInterstitial : InterstitialManagerLink {
-    Calls* calls = nullptr;
-    std::function<void()> next;
-    void ShowInterstitial(const std::string& adPos, std::function<void()> showNextAction, AdStateAction, bool noFill,
-                          float cd) override {
-        calls->push_back("ShowInterstitial '" + adPos + "'" + (noFill ? " self " : " ") + std::to_string(cd));
-        next = std::move(showNextAction);
-    }
-};
-
-struct StandInReward : RewardManagerLink {
-    Calls* calls = nullptr;
-    std::function<void()> earned;
-    void ShowReward(std::function<void()> rewardAction, const std::optional<std::string>& adPos, AdStateAction,
-                    bool noFill, const std::optional<std::string>& tips) override {
-        calls->push_back("ShowReward '" + adPos.value_or("<none>") + "'" + (noFill ? " self " : " ") +
-                         tips.value_or("<none>"));
-        earned = std::move(rewardAction);
-    }
-};
-
-// Shows nothing by itself: a test plays the viewer.
-class StandInAdMgr : public AdMgrLink {
-public:
-    Calls calls;
-    StandInBanner banner;
-    StandInInterstitial interstitial;
-    StandInReward reward;
-    int inits = 0;
-
-    StandInAdMgr() {
-        banner.calls = interstitial.calls = reward.calls = &calls;
-    }
-    void Init(std::shared_ptr<SDKConfig>) override { ++inits; }
-    BannerManagerLink* BannerManager() override { return &banner; }
-    BannerManagerLink* BannerManager_2() override { return nullptr; }
-    InterstitialManagerLink* InterstitialManager() override { return &interstitial; }
-    RewardManagerLink* RewardManager() override { return &reward; }
-    AppOpenManagerLink* AppOpenManager() override { return nullptr; }
-    void ShowGDPRConsentDialogAndWait(std::function<void(bool)>) override {}
-    bool IsEU() override { return false; }
-    void IsEUAccpetPersonalizedAds(bool) override {}
-    void SetNpa(bool) override {}
-};
+using Calls = standin_ads::Calls;
 
 class AdsBridgeTest : public ContextTest {
 protected:
