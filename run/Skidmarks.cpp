@@ -1,9 +1,13 @@
 #include "run/Skidmarks.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/render/MeshFilter.h"
 
 void Skidmarks::Awake() {
     sections_.assign(kMaxSections, Section{});
+    ClearGeometry();
     mesh_ = std::make_shared<Mesh>();
     mesh_->name = "Skidmarks";
     if (auto* filter = GetComponent<MeshFilter>()) filter->mesh(mesh_);
@@ -12,7 +16,10 @@ void Skidmarks::Awake() {
 
 int32_t Skidmarks::AddSkidMark(Vector3 position, Vector3 normal, float intensity, int32_t lastIndex) {
     if (audio && !audio->isPlaying()) audio->Play();
-    if (sections_.empty()) sections_.assign(kMaxSections, Section{});
+    if (sections_.empty()) {
+        sections_.assign(kMaxSections, Section{});
+        ClearGeometry();
+    }
 
     const Section* last = lastIndex >= 0 && lastIndex < kMaxSections ? &sections_[lastIndex] : nullptr;
     if (last && Vector3::Distance(last->position, position) < kMinDistance) return lastIndex;
@@ -32,11 +39,42 @@ int32_t Skidmarks::AddSkidMark(Vector3 position, Vector3 normal, float intensity
         s.hasQuad = true;
     }
     int32_t index = next_;
+    PlaceQuad(sections_[index], s);
     sections_[index] = s;
     next_ = (next_ + 1) % kMaxSections;
+    if (next_ == 0) quadsBeforeNext_ = 0;
     if (count_ < kMaxSections) ++count_;
     dirty_ = true;
     return index;
+}
+
+void Skidmarks::ClearGeometry() {
+    vertices_.clear();
+    normals_.clear();
+    triangles_.clear();
+    quadsBeforeNext_ = 0;
+}
+
+// The geometry holds the quads in ring order, so the section written at `next_` owns the
+// four vertices after those of the quads in the slots before it. Only a strip's first
+// section, which has no quad, shifts the quads behind it.
+void Skidmarks::PlaceQuad(const Section& old, const Section& s) {
+    const auto at = static_cast<std::ptrdiff_t>(quadsBeforeNext_) * 4;
+    if (old.hasQuad && s.hasQuad) {
+        std::copy(std::begin(s.quad), std::end(s.quad), vertices_.begin() + at);
+        std::fill_n(normals_.begin() + at, 4, s.normal);
+    } else if (old.hasQuad) {
+        vertices_.erase(vertices_.begin() + at, vertices_.begin() + at + 4);
+        normals_.erase(normals_.begin() + at, normals_.begin() + at + 4);
+        triangles_.resize(triangles_.size() - 6);
+    } else if (s.hasQuad) {
+        vertices_.insert(vertices_.begin() + at, std::begin(s.quad), std::end(s.quad));
+        normals_.insert(normals_.begin() + at, 4, s.normal);
+        // Clockwise seen from above (the normal's side), as the renderer's front faces wind.
+        const auto base = static_cast<uint32_t>(vertices_.size() - 4);
+        triangles_.insert(triangles_.end(), {base, base + 2, base + 1, base + 1, base + 2, base + 3});
+    }
+    if (s.hasQuad) ++quadsBeforeNext_;
 }
 
 void Skidmarks::LateUpdate() {
@@ -46,21 +84,7 @@ void Skidmarks::LateUpdate() {
 void Skidmarks::RebuildMesh() {
     dirty_ = false;
     if (!mesh_) return;
-    std::vector<Vector3> vertices;
-    std::vector<Vector3> normals;
-    std::vector<uint32_t> triangles;
-    for (int32_t i = 0; i < count_; ++i) {
-        const Section& s = sections_[i];
-        if (!s.hasQuad) continue;
-        auto base = static_cast<uint32_t>(vertices.size());
-        for (const Vector3& v : s.quad) {
-            vertices.push_back(v);
-            normals.push_back(s.normal);
-        }
-        // Clockwise seen from above (the normal's side), as the renderer's front faces wind.
-        triangles.insert(triangles.end(), {base, base + 2, base + 1, base + 1, base + 2, base + 3});
-    }
-    mesh_->vertices(std::move(vertices));
-    mesh_->normals(std::move(normals));
-    mesh_->triangles(std::move(triangles));
+    mesh_->vertices(vertices_);
+    mesh_->normals(normals_);
+    mesh_->triangles(triangles_);
 }

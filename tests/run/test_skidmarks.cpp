@@ -41,6 +41,39 @@ TEST_F(SkidMarks, RingOverwritesTheOldestSections) {
     EXPECT_EQ(marks->mesh()->vertexCount(), static_cast<size_t>(Skidmarks::kMaxSections) * 4u);
 }
 
+// Strips of uneven lengths wrap the ring so that new strips start over old quads and
+// quads land where strips started: the mesh must still hold every section's quad in ring order.
+TEST_F(SkidMarks, MeshFollowsTheRingAsStripsOverwriteEachOther) {
+    Skidmarks* marks = MakeRenderer();
+    float z = 0;
+    for (int strip = 0; z < 3.0f * Skidmarks::kMaxSections; ++strip) {
+        int32_t last = -1;
+        const float x = static_cast<float>(strip % 5);
+        for (int i = 0, length = 1 + (strip * 7) % 13; i < length; ++i, z += 1)
+            last = marks->AddSkidMark(Vector3(x, 0, z), Vector3::up(), 1, last);
+        if (strip % 3 == 0) Steps(1);
+    }
+    Steps(1);
+    std::vector<Vector3> expected;
+    for (int32_t i = 0; i < marks->sectionCount(); ++i)
+        if (marks->section(i).hasQuad)
+            expected.insert(expected.end(), std::begin(marks->section(i).quad), std::end(marks->section(i).quad));
+    const Mesh& mesh = *marks->mesh();
+    ASSERT_EQ(mesh.vertexCount(), expected.size());
+    ASSERT_EQ(mesh.normals().size(), expected.size());
+    ASSERT_EQ(mesh.triangles().size(), expected.size() / 4 * 6);
+    for (size_t v = 0; v < expected.size(); ++v) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(mesh.vertices()[v], expected[v]);
+    }
+    for (size_t q = 0; q < expected.size() / 4; ++q) {
+        const auto base = static_cast<uint32_t>(4 * q);
+        const std::vector<uint32_t> quad(mesh.triangles().begin() + static_cast<std::ptrdiff_t>(6 * q),
+                                         mesh.triangles().begin() + static_cast<std::ptrdiff_t>(6 * q + 6));
+        EXPECT_EQ(quad, (std::vector<uint32_t>{base, base + 2, base + 1, base + 1, base + 2, base + 3}));
+    }
+}
+
 TEST_F(SkidMarks, BrakingAboveTheSkidSpeedLaysMarksUntilReleased) {
     Skidmarks* marks = MakeRenderer();
     LineCarControl* car = SpawnCar();
