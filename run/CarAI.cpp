@@ -75,14 +75,21 @@ void CarAI::BeforeGetObject(::Way way_, Vector3 position, Quaternion rotation) {
 
 void CarAI::FixedUpdate() {
     const float dt = Time::deltaTime();
-    if (fontwheel) fontwheel->Rotate(rotateTemp);
-    if (backwheel) backwheel->Rotate(rotateTemp);
+    // What Rotate(rotateTemp) does, without turning the same angles into a rotation each time.
+    const Quaternion& wheelSpin = wheelSpin_([](Vector3 e) { return Quaternion::Euler(e); }, rotateTemp);
+    for (Transform* wheel : {fontwheel.get(), backwheel.get()})
+        if (wheel) wheel->localRotation(wheel->localRotation() * wheelSpin);
 
     speed = Mathf::Lerp(speed, targetSpeed, 2.0f * dt);
-    transform()->rotation(Quaternion::Lerp(transform()->rotation(), steeringAngle, 3.0f * dt));
+    Transform* self = transform();
+    self->rotation(heading_([](const Quaternion& from, const Quaternion& to, float k) { return Quaternion::Lerp(from, to, k); },
+                            self->rotation(), steeringAngle, 3.0f * dt));
     if (rigid) {
-        rigid->velocity(Vector3::Slerp(rigid->velocity(), transform()->forward() * speed, 3.0f * dt));
-        rigid->angularVelocity(Vector3::Slerp(rigid->angularVelocity(), Vector3::zero(), 10.0f * dt));
+        const Vector3 ahead = ahead_([self](const Quaternion&) { return self->forward(); }, self->rotation()) * speed;
+        rigid->velocity(velocity_([](Vector3 from, Vector3 to, float k) { return Vector3::Slerp(from, to, k); },
+                                  rigid->velocity(), ahead, 3.0f * dt));
+        rigid->angularVelocity(spin_([](Vector3 from, float k) { return Vector3::Slerp(from, Vector3::zero(), k); },
+                                     rigid->angularVelocity(), 10.0f * dt));
     }
 
     if (aitype == AIType::SPORT && !change) {

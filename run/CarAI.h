@@ -17,6 +17,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "run/AIType.h"
 #include "run/Dir.h"
+#include "run/LastResult.h"
 #include "run/Way.h"
 
 class CarAI : public Behaviour {
@@ -93,4 +94,12 @@ private:
     bool Sees(Vector3 origin, Vector3 direction, float length) const;
     void ShowLights(bool on);
     Vector3 RayOrigin() const;
+
+    // The step's eased values, kept while their inputs hold: a car cruising straight asks
+    // for the same ones step after step.
+    LastResult<Quaternion, Vector3> wheelSpin_;                     // rotateTemp as a rotation
+    LastResult<Quaternion, Quaternion, Quaternion, float> heading_;   // eased towards steeringAngle
+    LastResult<Vector3, Quaternion> ahead_;                         // forward() at a heading
+    LastResult<Vector3, Vector3, Vector3, float> velocity_;         // eased towards ahead · speed
+    LastResult<Vector3, Vector3, float> spin_;                      // angular velocity eased to rest
 };
