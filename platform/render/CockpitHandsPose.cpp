@@ -17,6 +17,7 @@ void Place(const Transform* wheel, Transform* hand, Vector3 pos, Quaternion rot)
 }  // namespace
 
 void CockpitHandsPose::CaptureRest() {
+    hasPosed_ = false;
     Transform* w = Resolve(wheel, wheelName);
     Resolve(gearLever, gearLeverName);
     if (!w) return;
@@ -29,11 +30,16 @@ void CockpitHandsPose::ApplyPose(const Animator& a) {
     Transform* w = wheel.get();
     if (!w) return;
     float steer = Mathf::Clamp(a.Pose(steerParameter), -1.0f, 1.0f);
+    float shift = Mathf::Clamp01(a.Pose(shiftParameter));
+    const Posed now{steer, shift, maxWheelAngle, gearGripOffset, w, leftHand.get(), rightHand.get(), gearLever.get()};
+    if (hasPosed_ && now == posed_) return;
+    posed_ = now;
+    hasPosed_ = true;
+
     w->localRotation(wheelRest_ * Quaternion::AngleAxis(-steer * maxWheelAngle, Vector3::forward()));
     Place(w, leftHand.get(), leftOnWheel_, leftRotOnWheel_);
     Place(w, rightHand.get(), rightOnWheel_, rightRotOnWheel_);
 
-    float shift = Mathf::Clamp01(a.Pose(shiftParameter));
     if (Transform* hand = rightHand.get(); hand && gearLever && shift > 0)
         hand->position(Vector3::Lerp(hand->position(), gearLever->position() + gearGripOffset, shift));
 }

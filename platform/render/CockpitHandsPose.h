@@ -21,6 +21,17 @@ protected:
     void ApplyPose(const Animator& a) override;
 
 private:
+    // What the last pose was made from. The bones hang below this object and only the pose
+    // moves them, so while these hold they are still where it put them, however the car moves.
+    struct Posed {
+        float steer = 0, shift = 0, maxWheelAngle = 0;
+        Vector3 gearGripOffset;
+        const Transform *wheel = nullptr, *leftHand = nullptr, *rightHand = nullptr, *gearLever = nullptr;
+        bool operator==(const Posed&) const = default;
+    };
+    Posed posed_;
+    bool hasPosed_ = false;
+
     Quaternion wheelRest_;
     // Hand poses in the wheel's frame at rest.
     Vector3 leftOnWheel_, rightOnWheel_;
