@@ -7,7 +7,7 @@
 
 void Skidmarks::Awake() {
     sections_.assign(kMaxSections, Section{});
-    ClearGeometry();
+    quadsBeforeNext_ = 0;
     mesh_ = std::make_shared<Mesh>();
     mesh_->name = "Skidmarks";
     if (auto* filter = GetComponent<MeshFilter>()) filter->mesh(mesh_);
@@ -16,10 +16,7 @@ void Skidmarks::Awake() {
 
 int32_t Skidmarks::AddSkidMark(Vector3 position, Vector3 normal, float intensity, int32_t lastIndex) {
     if (audio && !audio->isPlaying()) audio->Play();
-    if (sections_.empty()) {
-        sections_.assign(kMaxSections, Section{});
-        ClearGeometry();
-    }
+    if (sections_.empty()) sections_.assign(kMaxSections, Section{});
 
     const Section* last = lastIndex >= 0 && lastIndex < kMaxSections ? &sections_[lastIndex] : nullptr;
     if (last && Vector3::Distance(last->position, position) < kMinDistance) return lastIndex;
@@ -39,52 +36,38 @@ int32_t Skidmarks::AddSkidMark(Vector3 position, Vector3 normal, float intensity
         s.hasQuad = true;
     }
     int32_t index = next_;
-    PlaceQuad(sections_[index], s);
+    if (mesh_) PlaceQuad(sections_[index], s);
+    if (s.hasQuad) ++quadsBeforeNext_;
     sections_[index] = s;
     next_ = (next_ + 1) % kMaxSections;
     if (next_ == 0) quadsBeforeNext_ = 0;
     if (count_ < kMaxSections) ++count_;
-    dirty_ = true;
     return index;
 }
 
-void Skidmarks::ClearGeometry() {
-    vertices_.clear();
-    normals_.clear();
-    triangles_.clear();
-    quadsBeforeNext_ = 0;
-}
-
-// The geometry holds the quads in ring order, so the section written at `next_` owns the
-// four vertices after those of the quads in the slots before it. Only a strip's first
-// section, which has no quad, shifts the quads behind it.
+// The mesh holds the quads in ring order, so the section written at `next_` owns the four
+// vertices after those of the quads in the slots before it. Only a strip's first section,
+// which has no quad, shifts the quads behind it.
 void Skidmarks::PlaceQuad(const Section& old, const Section& s) {
+    if (!old.hasQuad && !s.hasQuad) return;
+    std::vector<Vector3>& vertices = mesh_->editVertices();
+    std::vector<Vector3>& normals = mesh_->editNormals();
     const auto at = static_cast<std::ptrdiff_t>(quadsBeforeNext_) * 4;
     if (old.hasQuad && s.hasQuad) {
-        std::copy(std::begin(s.quad), std::end(s.quad), vertices_.begin() + at);
-        std::fill_n(normals_.begin() + at, 4, s.normal);
-    } else if (old.hasQuad) {
-        vertices_.erase(vertices_.begin() + at, vertices_.begin() + at + 4);
-        normals_.erase(normals_.begin() + at, normals_.begin() + at + 4);
-        triangles_.resize(triangles_.size() - 6);
-    } else if (s.hasQuad) {
-        vertices_.insert(vertices_.begin() + at, std::begin(s.quad), std::end(s.quad));
-        normals_.insert(normals_.begin() + at, 4, s.normal);
-        // Clockwise seen from above (the normal's side), as the renderer's front faces wind.
-        const auto base = static_cast<uint32_t>(vertices_.size() - 4);
-        triangles_.insert(triangles_.end(), {base, base + 2, base + 1, base + 1, base + 2, base + 3});
+        std::copy(std::begin(s.quad), std::end(s.quad), vertices.begin() + at);
+        std::fill_n(normals.begin() + at, 4, s.normal);
+        return;
     }
-    if (s.hasQuad) ++quadsBeforeNext_;
-}
-
-void Skidmarks::LateUpdate() {
-    if (dirty_) RebuildMesh();
-}
-
-void Skidmarks::RebuildMesh() {
-    dirty_ = false;
-    if (!mesh_) return;
-    mesh_->vertices(vertices_);
-    mesh_->normals(normals_);
-    mesh_->triangles(triangles_);
+    std::vector<uint32_t>& triangles = mesh_->editTriangles();
+    if (old.hasQuad) {
+        vertices.erase(vertices.begin() + at, vertices.begin() + at + 4);
+        normals.erase(normals.begin() + at, normals.begin() + at + 4);
+        triangles.resize(triangles.size() - 6);
+    } else {
+        vertices.insert(vertices.begin() + at, std::begin(s.quad), std::end(s.quad));
+        normals.insert(normals.begin() + at, 4, s.normal);
+        // Clockwise seen from above (the normal's side), as the renderer's front faces wind.
+        const auto base = static_cast<uint32_t>(vertices.size() - 4);
+        triangles.insert(triangles.end(), {base, base + 2, base + 1, base + 1, base + 2, base + 3});
+    }
 }

@@ -31,8 +31,7 @@ public:
     // The skid sound: started by a new mark, stopped by the wheels.
     Ref<AudioSource> audio;
 
-    // The mesh drawn by this object's renderer (handed the new geometry at the end of a frame
-    // that added).
+    // The mesh drawn by this object's renderer, changed by each section added.
     const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
 
     struct Section {
@@ -47,21 +46,14 @@ public:
     int32_t sectionCount() const { return count_; }
 
     void Awake() override;
-    void LateUpdate() override;
 
 private:
-    void RebuildMesh();
-    void ClearGeometry();
-    // Brings the geometry in line with the ring slot at `next_` going from `old` to `s`.
+    // Brings the mesh in line with the ring slot at `next_` going from `old` to `s`.
     void PlaceQuad(const Section& old, const Section& s);
 
     std::vector<Section> sections_;
-    // The mesh's arrays, kept up to date section by section and handed over at LateUpdate.
-    std::vector<Vector3> vertices_, normals_;
-    std::vector<uint32_t> triangles_;
     int32_t quadsBeforeNext_ = 0;   // sections with a quad in the slots before next_
     int32_t next_ = 0;
     int32_t count_ = 0;
-    bool dirty_ = false;
     std::shared_ptr<Mesh> mesh_;
 };

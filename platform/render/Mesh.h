@@ -29,6 +29,11 @@ public:
     const std::vector<uint32_t>& triangles() const { return triangles_; }
     void triangles(std::vector<uint32_t> t);
     size_t vertexCount() const { return vertices_.size(); }
+    // The arrays themselves, for geometry that changes a few vertices at a time; asking
+    // counts as a change, so the renderer uploads the mesh again.
+    std::vector<Vector3>& editVertices() { ++version_; return vertices_; }
+    std::vector<Vector3>& editNormals() { ++version_; return normals_; }
+    std::vector<uint32_t>& editTriangles() { ++version_; return triangles_; }
 
     // Area-weighted vertex normals from the triangles.
     void RecalculateNormals();
