@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <span>
+#include <string>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -23,39 +24,67 @@ namespace {
 // The sideways speed of the car's model per m/s forward at full lock.
 constexpr float kSideFactor = 1.3f;
 
-// A box the rays can meet, with its axes worked out once for all the rays of a look.
+const std::string& BarrierTag() {
+    static const std::string tag{RoadScan::kBarrierTag};
+    return tag;
+}
+
+// A box the rays can meet, with its axes and extent worked out once for all the rays of a
+// look.
 struct Solid {
-    Bounds bounds;
+    Vector3 lo, hi;   // the world box around it
     Vector3 center;
     Vector3 axes[3];
     float half[3];
 
     explicit Solid(const ColliderShape& s)
-        : bounds(s.bounds()),
-          center(s.center),
-          axes{s.rotation * Vector3::right(), s.rotation * Vector3::up(), s.rotation * Vector3::forward()},
-          half{s.halfExtents.x, s.halfExtents.y, s.halfExtents.z} {}
+        : center(s.center), half{s.halfExtents.x, s.halfExtents.y, s.halfExtents.z} {
+        const Quaternion& q = s.rotation;
+        Bounds b;
+        if (q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f) {
+            // Most traffic drives straight: the rotation leaves the unit axes as they are,
+            // and the world box is the box itself.
+            axes[0] = Vector3::right();
+            axes[1] = Vector3::up();
+            axes[2] = Vector3::forward();
+            b = Bounds(s.center, s.halfExtents * 2.0f);
+        } else {
+            axes[0] = q * Vector3::right();
+            axes[1] = q * Vector3::up();
+            axes[2] = q * Vector3::forward();
+            b = s.bounds();
+        }
+        lo = b.min();
+        hi = b.max();
+    }
 };
 
-// What the rays can meet: every solid in the region the car looks over but the car itself
-// and the barriers (a barrier runs along the road, and scraping it is harmless).
-std::vector<Solid> Obstacles(const Bounds& region, const Rigidbody* self) {
-    std::vector<Solid> solids;
+// The region's solids of one look; kept from look to look so that the buffer is not grown
+// again each frame.
+std::vector<Solid>& Obstacles(const Bounds& region, const Rigidbody* self) {
+    static std::vector<Solid> solids;
+    solids.clear();
     for (const Collider* c : Physics::OverlapBounds(region)) {
+        // The barriers (one runs along the road, and scraping it is harmless) and the car's
+        // own body; the tag first, as finding a collider's body walks up its hierarchy.
+        if (c->gameObject()->CompareTag(BarrierTag())) continue;
         if (self && c->attachedRigidbody() == self) continue;
-        if (c->gameObject()->CompareTag(RoadScan::kBarrierTag)) continue;
         solids.emplace_back(c->worldShape());
     }
     return solids;
 }
 
-// Whether a ray from `o` along the unit `dir` meets the box within `length`, and where
-// along it: the slab test in the box's own frame. A ray that starts inside a box does not
-// meet it, as with the physics ray cast.
-std::optional<float> Meet(const Solid& box, Vector3 o, Vector3 dir, float length) {
+// The box around a ray from `o` along the unit `dir` over `length`: a ray can only meet a
+// solid whose world box it touches.
+Bounds RayBox(Vector3 o, Vector3 dir, float length) {
     const Vector3 end = o + dir * length;
-    if (!box.bounds.Intersects(Bounds((o + end) * 0.5f, Vector3::Max(o, end) - Vector3::Min(o, end))))
-        return std::nullopt;
+    return Bounds((o + end) * 0.5f, Vector3::Max(o, end) - Vector3::Min(o, end));
+}
+
+// Where along the ray from `o` along the unit `dir` within `length` it meets the box,
+// given that it touches the box's world box: the slab test in the box's own frame. A ray
+// that starts inside a box does not meet it, as with the physics ray cast.
+std::optional<float> Meet(const Solid& box, Vector3 o, Vector3 dir, float length) {
     const Vector3 rel = o - box.center;
     float enter = 0.0f, exit = length;
     bool inside = true;
@@ -74,6 +103,9 @@ std::optional<float> Meet(const Solid& box, Vector3 o, Vector3 dir, float length
     if (inside) return std::nullopt;
     return enter;
 }
+
+bool Within(float v, float lo, float hi) { return lo <= v && v <= hi; }
+bool Overlaps(float lo, float hi, float boxLo, float boxHi) { return boxLo <= hi && boxHi >= lo; }
 }  // namespace
 
 void RoadScan::See(const Bounds& car, const Rigidbody* self, std::vector<RoadView::Lane>& lanes) {
@@ -88,7 +120,22 @@ void RoadScan::See(const Bounds& car, const Rigidbody* self, std::vector<RoadVie
     }
     const float back = lo.z - kBesideBehind, front = tail + length;
     const Bounds region({(left + right) * 0.5f, y, (back + front) * 0.5f}, {right - left, 0.0f, front - back});
-    const std::vector<Solid> boxes = Obstacles(region, self);
+    const std::vector<Solid>& boxes = Obstacles(region, self);
+
+    // Every ray runs at the car's height, so a solid the height misses is out of sight;
+    // the rays down the lanes share their stretch of road, those across their stretch of
+    // each lane's side.
+    static std::vector<const Solid*> ahead, beside;
+    ahead.clear();
+    beside.clear();
+    const Vector3 forward{0, 0, 1};
+    const Bounds down = RayBox({car.center.x, y, tail}, forward, length);
+    const float downLo = down.min().z, downHi = down.max().z;
+    for (const Solid& box : boxes) {
+        if (!Within(y, box.lo.y, box.hi.y)) continue;
+        if (Overlaps(downLo, downHi, box.lo.z, box.hi.z)) ahead.push_back(&box);
+        if (Overlaps(lo.z - kBesideBehind, hi.z + kBesideAhead, box.lo.z, box.hi.z)) beside.push_back(&box);
+    }
 
     for (RoadView::Lane& lane : lanes) {
         const float x = lane.x;
@@ -96,21 +143,31 @@ void RoadScan::See(const Bounds& car, const Rigidbody* self, std::vector<RoadVie
         lane.besideBlocked = false;
         // Down the lane from the tail: a car that starts beside the car's body still
         // reads, as a gap of 0 or less.
-        for (float dx : lane.shoulder ? std::span<const float>(kShoulderRays) : std::span<const float>(kLaneRays))
-            for (const Solid& box : boxes)
-                if (const auto d = Meet(box, {x + dx, y, tail}, {0, 0, 1}, length)) lane.gap = std::min(lane.gap, tail + *d - hi.z);
+        for (float dx : lane.shoulder ? std::span<const float>(kShoulderRays) : std::span<const float>(kLaneRays)) {
+            const float rx = x + dx;
+            for (const Solid* box : ahead)
+                if (Within(rx, box->lo.x, box->hi.x))
+                    if (const auto d = Meet(*box, {rx, y, tail}, forward, length)) lane.gap = std::min(lane.gap, tail + *d - hi.z);
+        }
         // Over the shoulder, towards a lane the car is not in: a ray cast from inside a
         // car it overlaps would miss that car, so the sides are looked at across, too.
         const float side = x - car.center.x;
         if (std::fabs(side) > car.extents.x) {
             const Vector3 dir{side > 0 ? 1.0f : -1.0f, 0, 0};
             const float reach = std::fabs(side) + kShoulderReach;
+            const Bounds across = RayBox({car.center.x, y, car.center.z}, dir, reach);
+            const float acrossLo = across.min().x, acrossHi = across.max().x;
             const float zs[] = {lo.z - kBesideBehind, lo.z + 0.3f, car.center.z, hi.z - 0.3f,
                                 hi.z + kBesideAhead * 0.5f, hi.z + kBesideAhead};
-            lane.besideBlocked = std::any_of(std::begin(zs), std::end(zs), [&](float z) {
-                return std::any_of(boxes.begin(), boxes.end(),
-                                   [&](const Solid& box) { return Meet(box, {car.center.x, y, z}, dir, reach).has_value(); });
-            });
+            for (const Solid* box : beside) {
+                if (!Overlaps(acrossLo, acrossHi, box->lo.x, box->hi.x)) continue;
+                for (float z : zs)
+                    if (Within(z, box->lo.z, box->hi.z) && Meet(*box, {car.center.x, y, z}, dir, reach)) {
+                        lane.besideBlocked = true;
+                        break;
+                    }
+                if (lane.besideBlocked) break;
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 // The autopilot's choices on scripted traffic: boxes on the road that its ray casts meet,
 // seen from a car in the middle of its lane, at 180 km/h unless a case says otherwise.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "tests/support/EngineFixture.h"
 
@@ -24,6 +26,7 @@ struct Traffic {
     int lane;
     float dz;
     float length = 4.4f;
+    Vector3 euler{};   // turned or tipped, in degrees
 };
 
 struct Case {
@@ -57,6 +60,7 @@ protected:
         for (const Traffic& t : c.traffic) {
             GameObject* other = GameObject::Create("Traffic");
             other->transform()->position({kLanes[static_cast<size_t>(t.lane)], 0, t.dz});
+            other->transform()->localEulerAngles(t.euler);
             auto* b = other->AddComponent<BoxCollider>();
             b->size({1.8f, 1.5f, t.length});
             b->center({0, 0.75f, 0});
@@ -164,4 +168,30 @@ TEST_F(AutopilotTest, BoxedInBehindSlowTrafficDropsBack) {
     const DriveControls d = pilot.Drive(view);
     EXPECT_EQ(pilot.targetLane(), 2);
     EXPECT_EQ(d.brake, 1);
+}
+
+TEST_F(AutopilotTest, SeesTurnedCarsWhereTheRayCastsMeetThem) {
+    // Each lane's gap is what the nearest physics ray cast down that lane meets past the
+    // player's own body; a car that is not straight must be met along its own axes.
+    const Traffic kTurned[] = {
+        {2, 30},                          // straight
+        {2, 30, 4.4f, {0, 25, 0}},        // cutting in
+        {1, 30, 4.4f, {0, 90, 0}},        // across the road
+        {0, 40, 11.0f, {0, 180, 0}},      // an oncoming coach
+        {3, 30, 4.4f, {5, 10, 20}},       // tipped over the kerb
+        {3, 3, 4.4f, {0, -30, 0}},        // turning in alongside
+    };
+    const float tail = -2.25f, nose = 2.15f, eyes = 0.7f, length = RoadScan::kRange + 4.3f;
+    for (const Traffic& t : kTurned) {
+        SCOPED_TRACE(testing::Message() << "lane " << t.lane << " dz " << t.dz << " yaw " << t.euler.y);
+        const RoadView view = Scene({"", 2, {t}, false, false, 0.0f, 2});
+        for (const RoadView::Lane& lane : view.lanes) {
+            float expected = RoadView::kOpen;
+            for (float dx : RoadScan::kLaneRays)
+                for (const RaycastHit& hit : Physics::RaycastAll({lane.x + dx, eyes, tail}, {0, 0, 1}, length))
+                    if (!hit.rigidbody) expected = std::min(expected, tail + hit.distance - nose);
+            EXPECT_NEAR(lane.gap, expected, 0.01f) << "lane at " << lane.x;
+        }
+        Engine::Get().Reset();
+    }
 }
