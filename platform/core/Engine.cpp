@@ -268,9 +268,7 @@ void Engine::DestroyNow(GameObject* go) {
     if (go->destroyed_) return;
     if (go->live_ && go->activeInHierarchy()) Deactivate(go);
     DestroyTree(go);
-    if (Transform* p = go->transform_->parent()) std::erase(p->children_, go->transform_);
-    go->transform_->parent_ = nullptr;
-    ++Transform::poseVersion_;
+    go->transform_->DetachDestroyed();
     sweepNeeded_ = true;
 }
 
