@@ -10,11 +10,6 @@ float SafeInv(float s) { return s != 0.0f ? 1.0f / s : 0.0f; }
 Vector3 InvScale(Vector3 v, Vector3 s) { return {v.x * SafeInv(s.x), v.y * SafeInv(s.y), v.z * SafeInv(s.z)}; }
 }  // namespace
 
-Vector3 Transform::TransformPoint(Vector3 p) const {
-    Vector3 v = localRotation_ * Vector3::Scale(localScale_, p) + localPosition_;
-    return parent_ ? parent_->TransformPoint(v) : v;
-}
-
 Vector3 Transform::InverseTransformPoint(Vector3 w) const {
     Vector3 p = parent_ ? parent_->InverseTransformPoint(w) : w;
     return InvScale(Quaternion::Inverse(localRotation_) * (p - localPosition_), localScale_);

@@ -74,7 +74,12 @@ public:
     void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up());
     void LookAt(const Transform* target, Vector3 worldUp = Vector3::up()) { LookAt(target->position(), worldUp); }
 
-    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 TransformPoint(Vector3 local) const {
+        // Each transform's own scale, rotation and offset, from here up to the root.
+        for (const Transform* t = this; t; t = t->parent_)
+            local = t->localRotation_ * Vector3::Scale(t->localScale_, local) + t->localPosition_;
+        return local;
+    }
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
     Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(rotation()) * world; }

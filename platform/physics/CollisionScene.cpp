@@ -13,18 +13,21 @@
 #include "platform/physics/Rigidbody.h"
 
 // What the world keeps of one collider between syncs.
+// What every sync and pair test reads comes first, together.
 struct ColliderProxy {
     Collider* owner = nullptr;
-    size_t index = 0;   // in Impl::proxies
-    btCollisionObject object;
-    std::unique_ptr<btBoxShape> box;
-    Vector3 boxHalfExtents{-1.0f, -1.0f, -1.0f};
-    ColliderShape shape;
-    Bounds bounds;                 // of shape
-    Quaternion inverseRotation;    // of shape, for the ray's start-inside test
+    GameObject* ownerObject = nullptr;   // the owner's, which never change
+    Transform* ownerTransform = nullptr;
     Rigidbody* body = nullptr;
     int layer = 0;
     bool trigger = false;
+    size_t index = 0;   // in Impl::proxies
+    std::unique_ptr<btBoxShape> box;
+    ColliderShape shape;
+    Bounds bounds;                 // of shape
+    Quaternion inverseRotation;    // of shape, for the ray's start-inside test
+    Vector3 boxHalfExtents{-1.0f, -1.0f, -1.0f};
+    btCollisionObject object;
 };
 
 namespace {
@@ -54,7 +57,7 @@ bool SamePose(const ColliderShape& a, const ColliderShape& b) {
 void SyncProxy(ColliderProxy& p, btCollisionWorld& world, bool withBody, bool reread) {
     Collider* c = p.owner;
     if (withBody) p.body = c->attachedRigidbody();
-    p.layer = c->layer();
+    p.layer = p.ownerObject->layer;   // Collider::layer, without the calls
     p.trigger = c->isTrigger();
     if (!reread && p.box) return;
     ColliderShape shape = c->worldShape();
@@ -204,6 +207,8 @@ void CollisionScene::Add(Collider* c) {
     if (c->proxy_) return;
     auto p = std::make_unique<ColliderProxy>();
     p->owner = c;
+    p->ownerObject = c->gameObject();
+    p->ownerTransform = c->transform();
     p->index = impl_->proxies.size();
     p->object.setUserPointer(p.get());
     p->object.setCollisionFlags(0);
@@ -238,7 +243,7 @@ void CollisionScene::Sync(bool bodies) {
     m.taken.clear();
     for (auto& p : m.proxies) {
         Collider* c = p->owner;
-        Transform* t = c->transform();
+        Transform* t = p->ownerTransform;
         bool reread = moved && (c->shapeChanged_ || !t->poseTaken());
         if (reread) {
             c->shapeChanged_ = false;
