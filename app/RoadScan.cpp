@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
@@ -172,33 +173,79 @@ void RoadScan::See(const Bounds& car, const Rigidbody* self, std::vector<RoadVie
     }
 }
 
-RoadView RoadScan::Look(const LineCarControl& car, const std::vector<float>& laneX, bool twoWay, bool noCrash) {
-    RoadView view;
-    const Vector3 at = car.transform()->position();
-    const Bounds body = car.collider ? car.collider->bounds() : Bounds(at, {1.9f, 1.4f, 4.3f});
-    // A shoulder beyond each outer lane, where the car fits against the barrier.
-    for (float x : laneX) view.lanes.push_back({x});
-    if (laneX.size() >= 2) {
-        const float out = (laneX[1] - laneX[0]) * kShoulderOffset;
-        view.lanes.insert(view.lanes.begin(), {laneX.front() - out, RoadView::kOpen, false, true});
-        view.lanes.push_back({laneX.back() + out, RoadView::kOpen, false, true});
-    }
-    See(body, car.rigi.get(), view.lanes);
-    view.x = at.x;
-    view.speed = car.CurrentSpeed / 3.6f;
-    view.steerGain = kSideFactor * std::sin(static_cast<float>(car.Xspeed) * Mathf::Deg2Rad);
-    view.fuel = car.Fuel;
-    view.twoWay = twoWay;
-    view.noCrash = noCrash;
-    return view;
-}
+namespace {
+// The run's car on its road, and the run's mode.
+struct RunCar {
+    const LineCarControl* car = nullptr;
+    const std::vector<float>* laneX = nullptr;
+    bool twoWay = false;
+    bool noCrash = false;
+};
 
-std::optional<RoadView> RoadScan::LookFromRun() {
+RunCar FindRunCar() {
     const InputSystem* input = InputSystem::Instance.get();
     const LineCarControl* car = input ? input->lineCarControl.get() : nullptr;
     const RoadSetting* road = RoadSetting::Instance.get();
-    if (!car || !road || road->roadWay.empty()) return std::nullopt;
+    if (!car || !road || road->roadWay.empty()) return {};
     const MapManager* maps = MapManager::Instance;
     const ::ModeType mode = maps && maps->currentMap ? maps->currentMap->type : ::ModeType::One;
-    return Look(*car, road->roadWay, mode == ::ModeType::Two, mode == ::ModeType::No);
+    return {car, &road->roadWay, mode == ::ModeType::Two, mode == ::ModeType::No};
+}
+
+Bounds BodyOf(const LineCarControl& car) {
+    return car.collider ? car.collider->bounds() : Bounds(car.transform()->position(), {1.9f, 1.4f, 4.3f});
+}
+
+// The speedometer, the steering and the fuel gauge.
+void ReadGauges(const LineCarControl& car, RoadView& view) {
+    view.x = car.transform()->position().x;
+    view.speed = car.CurrentSpeed / 3.6f;
+    view.steerGain = kSideFactor * std::sin(static_cast<float>(car.Xspeed) * Mathf::Deg2Rad);
+    view.fuel = car.Fuel;
+}
+
+bool Same(const Bounds& a, const Bounds& b) { return a.center == b.center && a.extents == b.extents; }
+}  // namespace
+
+void RoadScan::Look(const LineCarControl& car, const std::vector<float>& laneX, bool twoWay, bool noCrash, RoadView& view) {
+    // A shoulder beyond each outer lane, where the car fits against the barrier.
+    view.lanes.clear();
+    const bool shoulders = laneX.size() >= 2;
+    const float out = shoulders ? (laneX[1] - laneX[0]) * kShoulderOffset : 0.0f;
+    if (shoulders) view.lanes.push_back({laneX.front() - out, RoadView::kOpen, false, true});
+    for (float x : laneX) view.lanes.push_back({x});
+    if (shoulders) view.lanes.push_back({laneX.back() + out, RoadView::kOpen, false, true});
+    See(BodyOf(car), car.rigi.get(), view.lanes);
+    ReadGauges(car, view);
+    view.twoWay = twoWay;
+    view.noCrash = noCrash;
+}
+
+std::optional<RoadView> RoadScan::LookFromRun() {
+    const RunCar run = FindRunCar();
+    if (!run.car) return std::nullopt;
+    RoadView view;
+    Look(*run.car, *run.laneX, run.twoWay, run.noCrash, view);
+    return view;
+}
+
+const RoadView* RoadScan::Watch() {
+    const RunCar run = FindRunCar();
+    if (!run.car) {
+        car_ = nullptr;
+        return nullptr;
+    }
+    const Bounds body = BodyOf(*run.car);
+    const float step = Time::fixedTime();
+    if (run.car == car_ && step == step_ && Same(body, body_) && *run.laneX == laneX_ && run.twoWay == view_.twoWay &&
+        run.noCrash == view_.noCrash) {
+        ReadGauges(*run.car, view_);
+        return &view_;
+    }
+    Look(*run.car, *run.laneX, run.twoWay, run.noCrash, view_);
+    car_ = run.car;
+    body_ = body;
+    laneX_ = *run.laneX;
+    step_ = step;
+    return &view_;
 }

@@ -36,9 +36,24 @@ public:
     // flags set); `self` (the car's own body) is never an obstacle.
     static void See(const Bounds& car, const Rigidbody* self, std::vector<RoadView::Lane>& lanes);
 
-    // The whole view of the run's car: the road's lanes with a shoulder at each end,
-    // speed from the speedometer, fuel from the gauge and the run's mode.
-    static RoadView Look(const LineCarControl& car, const std::vector<float>& laneX, bool twoWay, bool noCrash);
+    // The whole view of `car` into `view` (its lane buffer reused): the road's lanes with a
+    // shoulder at each end, what the car sees of them, and its readings.
+    static void Look(const LineCarControl& car, const std::vector<float>& laneX, bool twoWay, bool noCrash, RoadView& view);
     // The view of the current run's car, or nothing while no run scene has a car on a road.
     static std::optional<RoadView> LookFromRun();
+
+    // The same view for a driver that looks every frame. The traffic and the car move in
+    // fixed steps, so between two steps the lanes of the last look still hold and only the
+    // gauges are read again; something placed on the road outside a step (a spawner's car
+    // in its Update) is seen at the look after the next step. Points into this scan, valid
+    // until the next call; null as for LookFromRun.
+    const RoadView* Watch();
+
+private:
+    RoadView view_;
+    // What the lanes of view_ were seen from.
+    const LineCarControl* car_ = nullptr;
+    Bounds body_;
+    std::vector<float> laneX_;
+    float step_ = 0.0f;   // the fixed step's time
 };
