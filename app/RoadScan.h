@@ -16,10 +16,12 @@ class RoadScan {
 public:
     // How far down the road the driver can see, in metres.
     static constexpr float kRange = 170.0f;
-    // Sideways offsets of the rays down each lane: a car anywhere across the lane meets
-    // one, and one cutting in from the next lane is seen as soon as it leaves its own.
+    // Sideways offsets of the rays down each lane, left to right: a car anywhere across the
+    // lane meets one, and one cutting in from the next lane is seen as soon as it leaves
+    // its own.
     static constexpr float kLaneRays[] = {-1.5f, -0.75f, 0.0f, 0.75f, 1.5f};
-    // A shoulder's rays keep to the car's own width: the outer lane's traffic is close by.
+    // A shoulder's rays, left to right, keep to the car's own width: the outer lane's
+    // traffic is close by.
     static constexpr float kShoulderRays[] = {-0.9f, 0.0f, 0.9f};
     // How far past the target lane's centre the over-the-shoulder rays reach.
     static constexpr float kShoulderReach = 1.4f;
@@ -50,6 +52,8 @@ public:
     const RoadView* Watch();
 
 private:
+    static void Look(const LineCarControl& car, const Bounds& body, const std::vector<float>& laneX, bool twoWay,
+                     bool noCrash, RoadView& view);
     RoadView view_;
     // What the lanes of view_ were seen from.
     const LineCarControl* car_ = nullptr;
