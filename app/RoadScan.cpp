@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
@@ -59,6 +60,15 @@ struct Solid {
     }
 };
 
+// Whether `c` is part of the body `self`: only a collider at or below self's object can
+// be, and then unless a nearer body on the way up holds it.
+bool OwnBody(const Collider& c, const Rigidbody& self) {
+    const Transform* own = self.transform();
+    for (const Transform* t = c.transform(); t; t = t->parent())
+        if (t == own) return c.attachedRigidbody() == &self;
+    return false;
+}
+
 // The region's solids of one look; kept from look to look so that the buffer is not grown
 // again each frame.
 std::vector<Solid>& Obstacles(const Bounds& region, const Rigidbody* self) {
@@ -66,19 +76,22 @@ std::vector<Solid>& Obstacles(const Bounds& region, const Rigidbody* self) {
     solids.clear();
     for (const Collider* c : Physics::OverlapBounds(region)) {
         // The barriers (one runs along the road, and scraping it is harmless) and the car's
-        // own body; the tag first, as finding a collider's body walks up its hierarchy.
+        // own body.
         if (c->gameObject()->CompareTag(BarrierTag())) continue;
-        if (self && c->attachedRigidbody() == self) continue;
+        if (self && OwnBody(*c, *self)) continue;
         solids.emplace_back(c->worldShape());
     }
     return solids;
 }
 
-// The box around a ray from `o` along the unit `dir` over `length`: a ray can only meet a
-// solid whose world box it touches.
-Bounds RayBox(Vector3 o, Vector3 dir, float length) {
-    const Vector3 end = o + dir * length;
-    return Bounds((o + end) * 0.5f, Vector3::Max(o, end) - Vector3::Min(o, end));
+// Where along one axis the world box around a ray from `from` to `to` on it lies: a ray
+// can only meet a solid whose world box it touches.
+struct Span {
+    float lo, hi;
+};
+Span RaySpan(float from, float to) {
+    const float mid = (from + to) * 0.5f, half = (std::max(from, to) - std::min(from, to)) * 0.5f;
+    return {mid - half, mid + half};
 }
 
 // Where along the ray from `o` along the unit `dir` within `length` it meets the box,
@@ -122,83 +135,135 @@ void RoadScan::See(const Bounds& car, const Rigidbody* self, std::vector<RoadVie
     const Bounds region({(left + right) * 0.5f, y, (back + front) * 0.5f}, {right - left, 0.0f, front - back});
     const std::vector<Solid>& boxes = Obstacles(region, self);
 
-    // Every ray runs at the car's height, so a solid the height misses is out of sight;
-    // the rays down the lanes share their stretch of road, those across their stretch of
-    // each lane's side.
-    static std::vector<const Solid*> ahead, beside;
-    ahead.clear();
-    beside.clear();
-    const Vector3 forward{0, 0, 1};
-    const Bounds down = RayBox({car.center.x, y, tail}, forward, length);
-    const float downLo = down.min().z, downHi = down.max().z;
-    for (const Solid& box : boxes) {
-        if (!Within(y, box.lo.y, box.hi.y)) continue;
-        if (Overlaps(downLo, downHi, box.lo.z, box.hi.z)) ahead.push_back(&box);
-        if (Overlaps(lo.z - kBesideBehind, hi.z + kBesideAhead, box.lo.z, box.hi.z)) beside.push_back(&box);
-    }
-
+    // Every ray runs at the car's height, so a solid the height misses is out of sight.
+    // The rays down the lanes share their stretch of road: each solid on it is tested
+    // against the lanes it spans, and there against each ray by the ray's x.
     for (RoadView::Lane& lane : lanes) {
-        const float x = lane.x;
         lane.gap = RoadView::kOpen;
         lane.besideBlocked = false;
-        // Down the lane from the tail: a car that starts beside the car's body still
-        // reads, as a gap of 0 or less.
-        for (float dx : lane.shoulder ? std::span<const float>(kShoulderRays) : std::span<const float>(kLaneRays)) {
-            const float rx = x + dx;
-            for (const Solid* box : ahead)
-                if (Within(rx, box->lo.x, box->hi.x))
-                    if (const auto d = Meet(*box, {rx, y, tail}, forward, length)) lane.gap = std::min(lane.gap, tail + *d - hi.z);
-        }
-        // Over the shoulder, towards a lane the car is not in: a ray cast from inside a
-        // car it overlaps would miss that car, so the sides are looked at across, too.
-        const float side = x - car.center.x;
-        if (std::fabs(side) > car.extents.x) {
-            const Vector3 dir{side > 0 ? 1.0f : -1.0f, 0, 0};
-            const float reach = std::fabs(side) + kShoulderReach;
-            const Bounds across = RayBox({car.center.x, y, car.center.z}, dir, reach);
-            const float acrossLo = across.min().x, acrossHi = across.max().x;
-            const float zs[] = {lo.z - kBesideBehind, lo.z + 0.3f, car.center.z, hi.z - 0.3f,
-                                hi.z + kBesideAhead * 0.5f, hi.z + kBesideAhead};
-            for (const Solid* box : beside) {
-                if (!Overlaps(acrossLo, acrossHi, box->lo.x, box->hi.x)) continue;
-                for (float z : zs)
-                    if (Within(z, box->lo.z, box->hi.z) && Meet(*box, {car.center.x, y, z}, dir, reach)) {
-                        lane.besideBlocked = true;
-                        break;
-                    }
-                if (lane.besideBlocked) break;
+    }
+    static std::vector<const Solid*> beside;
+    beside.clear();
+    const Vector3 forward{0, 0, 1};
+    const Span down = RaySpan(tail, tail + length);
+    for (const Solid& box : boxes) {
+        if (!Within(y, box.lo.y, box.hi.y)) continue;
+        if (Overlaps(lo.z - kBesideBehind, hi.z + kBesideAhead, box.lo.z, box.hi.z)) beside.push_back(&box);
+        if (!Overlaps(down.lo, down.hi, box.lo.z, box.hi.z)) continue;
+        for (RoadView::Lane& lane : lanes) {
+            // Down the lane from the tail: a car that starts beside the car's body still
+            // reads, as a gap of 0 or less.
+            const std::span<const float> rays = lane.shoulder ? std::span<const float>(kShoulderRays)
+                                                              : std::span<const float>(kLaneRays);
+            if (!Overlaps(lane.x + rays.front(), lane.x + rays.back(), box.lo.x, box.hi.x)) continue;
+            for (float dx : rays) {
+                const float rx = lane.x + dx;
+                if (Within(rx, box.lo.x, box.hi.x))
+                    if (const auto d = Meet(box, {rx, y, tail}, forward, length)) lane.gap = std::min(lane.gap, tail + *d - hi.z);
             }
         }
     }
-}
 
-RoadView RoadScan::Look(const LineCarControl& car, const std::vector<float>& laneX, bool twoWay, bool noCrash) {
-    RoadView view;
-    const Vector3 at = car.transform()->position();
-    const Bounds body = car.collider ? car.collider->bounds() : Bounds(at, {1.9f, 1.4f, 4.3f});
-    // A shoulder beyond each outer lane, where the car fits against the barrier.
-    for (float x : laneX) view.lanes.push_back({x});
-    if (laneX.size() >= 2) {
-        const float out = (laneX[1] - laneX[0]) * kShoulderOffset;
-        view.lanes.insert(view.lanes.begin(), {laneX.front() - out, RoadView::kOpen, false, true});
-        view.lanes.push_back({laneX.back() + out, RoadView::kOpen, false, true});
+    // Over the shoulder, towards a lane the car is not in: a ray cast from inside a car it
+    // overlaps would miss that car, so the sides are looked at across, too.
+    for (RoadView::Lane& lane : lanes) {
+        const float side = lane.x - car.center.x;
+        if (std::fabs(side) <= car.extents.x) continue;
+        const Vector3 dir{side > 0 ? 1.0f : -1.0f, 0, 0};
+        const float reach = std::fabs(side) + kShoulderReach;
+        const Span across = RaySpan(car.center.x, car.center.x + dir.x * reach);
+        const float zs[] = {lo.z - kBesideBehind, lo.z + 0.3f, car.center.z, hi.z - 0.3f,
+                            hi.z + kBesideAhead * 0.5f, hi.z + kBesideAhead};
+        for (const Solid* box : beside) {
+            if (!Overlaps(across.lo, across.hi, box->lo.x, box->hi.x)) continue;
+            for (float z : zs)
+                if (Within(z, box->lo.z, box->hi.z) && Meet(*box, {car.center.x, y, z}, dir, reach)) {
+                    lane.besideBlocked = true;
+                    break;
+                }
+            if (lane.besideBlocked) break;
+        }
     }
-    See(body, car.rigi.get(), view.lanes);
-    view.x = at.x;
-    view.speed = car.CurrentSpeed / 3.6f;
-    view.steerGain = kSideFactor * std::sin(static_cast<float>(car.Xspeed) * Mathf::Deg2Rad);
-    view.fuel = car.Fuel;
-    view.twoWay = twoWay;
-    view.noCrash = noCrash;
-    return view;
 }
 
-std::optional<RoadView> RoadScan::LookFromRun() {
+namespace {
+// The run's car on its road, and the run's mode.
+struct RunCar {
+    const LineCarControl* car = nullptr;
+    const std::vector<float>* laneX = nullptr;
+    bool twoWay = false;
+    bool noCrash = false;
+};
+
+RunCar FindRunCar() {
     const InputSystem* input = InputSystem::Instance.get();
     const LineCarControl* car = input ? input->lineCarControl.get() : nullptr;
     const RoadSetting* road = RoadSetting::Instance.get();
-    if (!car || !road || road->roadWay.empty()) return std::nullopt;
+    if (!car || !road || road->roadWay.empty()) return {};
     const MapManager* maps = MapManager::Instance;
     const ::ModeType mode = maps && maps->currentMap ? maps->currentMap->type : ::ModeType::One;
-    return Look(*car, road->roadWay, mode == ::ModeType::Two, mode == ::ModeType::No);
+    return {car, &road->roadWay, mode == ::ModeType::Two, mode == ::ModeType::No};
+}
+
+Bounds BodyOf(const LineCarControl& car) {
+    return car.collider ? car.collider->bounds() : Bounds(car.transform()->position(), {1.9f, 1.4f, 4.3f});
+}
+
+// The speedometer, the steering and the fuel gauge.
+void ReadGauges(const LineCarControl& car, RoadView& view) {
+    view.x = car.transform()->position().x;
+    view.speed = car.CurrentSpeed / 3.6f;
+    view.steerGain = kSideFactor * std::sin(static_cast<float>(car.Xspeed) * Mathf::Deg2Rad);
+    view.fuel = car.Fuel;
+}
+
+bool Same(const Bounds& a, const Bounds& b) { return a.center == b.center && a.extents == b.extents; }
+}  // namespace
+
+void RoadScan::Look(const LineCarControl& car, const std::vector<float>& laneX, bool twoWay, bool noCrash, RoadView& view) {
+    Look(car, BodyOf(car), laneX, twoWay, noCrash, view);
+}
+
+void RoadScan::Look(const LineCarControl& car, const Bounds& body, const std::vector<float>& laneX, bool twoWay,
+                    bool noCrash, RoadView& view) {
+    // A shoulder beyond each outer lane, where the car fits against the barrier.
+    view.lanes.clear();
+    const bool shoulders = laneX.size() >= 2;
+    const float out = shoulders ? (laneX[1] - laneX[0]) * kShoulderOffset : 0.0f;
+    if (shoulders) view.lanes.push_back({laneX.front() - out, RoadView::kOpen, false, true});
+    for (float x : laneX) view.lanes.push_back({x});
+    if (shoulders) view.lanes.push_back({laneX.back() + out, RoadView::kOpen, false, true});
+    See(body, car.rigi.get(), view.lanes);
+    ReadGauges(car, view);
+    view.twoWay = twoWay;
+    view.noCrash = noCrash;
+}
+
+std::optional<RoadView> RoadScan::LookFromRun() {
+    const RunCar run = FindRunCar();
+    if (!run.car) return std::nullopt;
+    RoadView view;
+    Look(*run.car, *run.laneX, run.twoWay, run.noCrash, view);
+    return view;
+}
+
+const RoadView* RoadScan::Watch() {
+    const RunCar run = FindRunCar();
+    if (!run.car) {
+        car_ = nullptr;
+        return nullptr;
+    }
+    const Bounds body = BodyOf(*run.car);
+    const float step = Time::fixedTime();
+    if (run.car == car_ && step == step_ && Same(body, body_) && *run.laneX == laneX_ && run.twoWay == view_.twoWay &&
+        run.noCrash == view_.noCrash) {
+        ReadGauges(*run.car, view_);
+        return &view_;
+    }
+    Look(*run.car, body, *run.laneX, run.twoWay, run.noCrash, view_);
+    car_ = run.car;
+    body_ = body;
+    laneX_ = *run.laneX;
+    step_ = step;
+    return &view_;
 }

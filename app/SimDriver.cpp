@@ -1,6 +1,5 @@
 #include "app/SimDriver.h"
 
-#include "app/RoadScan.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
@@ -31,7 +30,7 @@ void SimDriver::AnswerPrompts() const {
 
 DriveControls SimDriver::Controls() {
     if (!autopilot) return script.At(RunSeconds());
-    if (const auto view = RoadScan::LookFromRun()) return pilot_.Drive(*view);
+    if (const RoadView* view = eyes_.Watch()) return pilot_.Drive(*view);
     return {};
 }
 

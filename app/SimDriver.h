@@ -11,6 +11,7 @@
 #include "app/Autopilot.h"
 #include "app/CarControls.h"
 #include "app/DriveScript.h"
+#include "app/RoadScan.h"
 #include "platform/core/Behaviour.h"
 
 class SimDriver : public Behaviour {
@@ -33,5 +34,6 @@ private:
     DriveControls Controls();
     double runStart_ = -1.0;
     CarControls hands_;
+    RoadScan eyes_;
     Autopilot pilot_;
 };

@@ -97,6 +97,12 @@ int32_t LineCarControl::CameraPoint() const {
     return gc ? gc->currentCameraParentIndex : -1;
 }
 
+namespace {
+bool SameBits(const Quaternion& a, const Quaternion& b) { return BitKey<Quaternion>(a) == BitKey<Quaternion>(b); }
+// What a world-rotation read or write of `t` goes through besides its own rotation.
+Quaternion ParentRotation(const Transform* t) { return t->parent() ? t->parent()->rotation() : Quaternion::identity(); }
+}  // namespace
+
 void LineCarControl::Move(float steer, float accel, int32_t brake) {
     const float dt = Time::deltaTime();
     steer = Mathf::Clamp(steer, -1.0f, 1.0f);
@@ -136,14 +142,19 @@ void LineCarControl::Move(float steer, float accel, int32_t brake) {
         transform()->Translate(Vector3(0, 0, speed * dt * std::cos(steer * 16.0f * Mathf::Deg2Rad) * 1.3f));
     } else {
         transform()->Translate(Vector3(0, 0, speed * dt));
-        for (const Ref<Transform>& wheel : wheelMesh)
-            if (wheel) wheel->Rotate(Vector3(speed, 0, 0), Space::Self);
+        // What Rotate(Vector3(speed, 0, 0)) does to each wheel, with the rotation made once.
+        if (!wheelMesh.empty()) {
+            const Quaternion& spin = wheelSpin_([](float x) { return Quaternion::Euler(Vector3(x, 0, 0)); }, speed);
+            for (const Ref<Transform>& wheel : wheelMesh)
+                if (wheel) wheel->localRotation(wheel->localRotation() * spin);
+        }
     }
     transform()->Translate(Vector3(speed * dt * std::sin(steer * static_cast<float>(Xspeed) * Mathf::Deg2Rad) * 1.3f, 0, 0));
 
     if (Body) {
-        target = Quaternion::Euler(f * static_cast<float>(bodyRotationX), steer * static_cast<float>(bodyRotationY),
-                                   steer * bodyRotationZ);
+        target = bodyTarget_([](float x, float y, float z) { return Quaternion::Euler(x, y, z); },
+                             f * static_cast<float>(bodyRotationX), steer * static_cast<float>(bodyRotationY),
+                             steer * bodyRotationZ);
         Body->rotation(Quaternion::Lerp(Body->rotation(), target, 0.2f));
     }
 
@@ -167,9 +178,15 @@ void LineCarControl::Move(float steer, float accel, int32_t brake) {
     }
     SetPointerAngle();
 
-    if (shadowTran) {
-        Vector3 e = shadowTran->eulerAngles();
-        shadowTran->eulerAngles(Vector3(0, e.y, e.z));
+    if (Transform* shadow = shadowTran.get()) {
+        shadowLevel_(
+            [shadow] {
+                const Quaternion before = shadow->localRotation();
+                Vector3 e = shadow->eulerAngles();
+                shadow->eulerAngles(Vector3(0, e.y, e.z));
+                return SameBits(before, shadow->localRotation());
+            },
+            shadow, shadow->localRotation(), ParentRotation(shadow));
     }
 }
 

@@ -17,7 +17,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ColorCorrectionCurves.h"
 #include "run/CarPartLinks.h"
+#include "run/LastResult.h"
 #include "run/LineWheel.h"
+#include "run/SettledUpdate.h"
 
 class LineCarControl : public Behaviour {
 public:
@@ -133,4 +135,11 @@ private:
     void StopSkidAudio();
     void Crash(GameObject* other);
     int32_t CameraPoint() const;
+
+    // Per-step rotations kept while their inputs hold, and the shadow left alone once its
+    // Euler-angle round trip has settled (it does within a few steps; the needles, the body's
+    // lean and the camera tilt follow speed and steering and almost never do).
+    LastResult<Quaternion, float> wheelSpin_;                    // the wheels' turn at `speed`
+    LastResult<Quaternion, float, float, float> bodyTarget_;     // the body's lean as Euler angles
+    SettledUpdate<Transform*, Quaternion, Quaternion> shadowLevel_;
 };

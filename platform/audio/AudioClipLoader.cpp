@@ -6,8 +6,8 @@
 
 void RegisterAudioClipLoader() {
     Resources::RegisterLoader<AudioClip>(
-        {".wav", ".ogg"}, [](const Resources::Bytes& bytes, const std::string& name) -> std::shared_ptr<AudioClip> {
-            ClipDecodeResult decoded = ClipDecoder::Decode(bytes, name);
+        {".wav", ".ogg"}, [](Resources::Bytes&& bytes, const std::string& name) -> std::shared_ptr<AudioClip> {
+            ClipDecodeResult decoded = ClipDecoder::DecodeDeferred(std::move(bytes), name);
             if (!decoded) {
                 Debug::LogError("AudioClip '" + name + "' could not be decoded: " + decoded.error);
                 return nullptr;

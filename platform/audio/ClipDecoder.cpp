@@ -49,6 +49,13 @@ struct WavFormat {
     int bytesPerSample = 0;
 };
 
+// Where a checked file's samples lie and how they are stored.
+struct WavLayout {
+    WavFormat format;
+    std::span<const uint8_t> data;
+    size_t count = 0;   // samples over all channels
+};
+
 constexpr uint16_t kFormatPcm = 1;
 constexpr uint16_t kFormatFloat = 3;
 constexpr uint16_t kFormatExtensible = 0xFFFE;
@@ -256,8 +263,10 @@ ClipDecodeResult ClipDecoder::Decode(std::span<const uint8_t> bytes, std::string
     return Fail("not a WAV or Ogg Vorbis file");
 }
 
-ClipDecodeResult ClipDecoder::DecodeWav(std::span<const uint8_t> b, std::string name) {
-    if (b.size() < 12 || !Tag(b, 0, "RIFF") || !Tag(b, 8, "WAVE")) return Fail("not a RIFF WAVE file");
+namespace {
+
+std::optional<std::string> ParseWav(std::span<const uint8_t> b, WavLayout& out) {
+    if (b.size() < 12 || !Tag(b, 0, "RIFF") || !Tag(b, 8, "WAVE")) return "not a RIFF WAVE file";
 
     // The RIFF size field is often wrong in the wild; the buffer's real size bounds
     // the walk instead.
@@ -270,12 +279,12 @@ ClipDecodeResult ClipDecoder::DecodeWav(std::span<const uint8_t> b, std::string 
         const bool isFmt = Tag(b, pos, "fmt ");
         const bool isData = Tag(b, pos, "data");
         if (size > b.size() - body) {
-            if (isFmt || isData) return Fail(std::string("truncated ") + (isFmt ? "fmt" : "data") + " chunk");
+            if (isFmt || isData) return std::string("truncated ") + (isFmt ? "fmt" : "data") + " chunk";
             break;  // A cut-off trailing chunk we would skip anyway.
         }
         if (isFmt && !format) {
             WavFormat f;
-            if (auto err = ParseFmt(b.subspan(body, size), f)) return Fail(*err);
+            if (auto err = ParseFmt(b.subspan(body, size), f)) return err;
             format = f;
         } else if (isData && !data) {
             data = b.subspan(body, size);
@@ -284,19 +293,44 @@ ClipDecodeResult ClipDecoder::DecodeWav(std::span<const uint8_t> b, std::string 
         if (next >= b.size() - body) break;
         pos = body + next;
     }
-    if (!format) return Fail("missing fmt chunk");
-    if (!data) return Fail("missing data chunk");
+    if (!format) return "missing fmt chunk";
+    if (!data) return "missing data chunk";
 
     const size_t frameBytes = static_cast<size_t>(format->channels) * static_cast<size_t>(format->bytesPerSample);
-    if (data->size() % frameBytes != 0) return Fail("data chunk ends inside a frame");
+    if (data->size() % frameBytes != 0) return "data chunk ends inside a frame";
     const size_t count = data->size() / static_cast<size_t>(format->bytesPerSample);
-    if (count > static_cast<size_t>(INT_MAX)) return Fail("WAV data too long");
-
-    std::vector<float> pcm(count);
-    const uint8_t* p = data->data();
-    for (size_t i = 0; i < count; ++i, p += format->bytesPerSample) pcm[i] = ReadSample(p, *format);
-    return Ok(std::move(name), format->channels, static_cast<int>(format->rate), std::move(pcm));
+    if (count > static_cast<size_t>(INT_MAX)) return "WAV data too long";
+    out = {*format, *data, count};
+    return std::nullopt;
 }
+
+std::vector<float> ConvertWav(const WavLayout& wav) {
+    std::vector<float> pcm(wav.count);
+    const uint8_t* p = wav.data.data();
+    for (size_t i = 0; i < wav.count; ++i, p += wav.format.bytesPerSample) pcm[i] = ReadSample(p, wav.format);
+    return pcm;
+}
+
+}  // namespace
+
+ClipDecodeResult ClipDecoder::DecodeWav(std::span<const uint8_t> b, std::string name) {
+    WavLayout wav;
+    if (auto err = ParseWav(b, wav)) return Fail(*err);
+    return Ok(std::move(name), wav.format.channels, static_cast<int>(wav.format.rate), ConvertWav(wav));
+}
+
+ClipDecodeResult ClipDecoder::DecodeDeferred(std::vector<uint8_t> bytes, std::string name) {
+    if (Sniff(bytes) != Format::Wav) return Decode(bytes, std::move(name));
+    auto file = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+    WavLayout wav;
+    if (auto err = ParseWav(*file, wav)) return Fail(*err);
+    const int frames = static_cast<int>(wav.count / static_cast<size_t>(wav.format.channels));
+    // The layout points into the file the decode keeps alive.
+    AudioClip clip(std::move(name), wav.format.channels, static_cast<int>(wav.format.rate), frames,
+                   [file, wav] { return ConvertWav(wav); });
+    return {std::move(clip), {}};
+}
+
 
 ClipDecodeResult ClipDecoder::DecodeOgg(std::span<const uint8_t> b, std::string name) {
     if (b.size() > static_cast<size_t>(INT_MAX)) return Fail("Ogg file too large");

@@ -30,6 +30,9 @@ public:
     // RIFF WAVE: integer PCM of 8 (unsigned), 16, 24 or 32 bits, IEEE float of 32 or
     // 64 bits (also inside WAVE_FORMAT_EXTENSIBLE), 1–8 channels, any rate.
     static ClipDecodeResult DecodeWav(std::span<const uint8_t> bytes, std::string name);
+    // As Decode, but a WAV clip keeps the file and converts its samples on their first
+    // read; the file's structure is still checked here, so a bad file fails at once.
+    static ClipDecodeResult DecodeDeferred(std::vector<uint8_t> bytes, std::string name);
     // Ogg Vorbis. Every Ogg page is checked (structure and CRC) before the Vorbis
     // decoder sees the data, so damaged files are refused up front.
     static ClipDecodeResult DecodeOgg(std::span<const uint8_t> bytes, std::string name);

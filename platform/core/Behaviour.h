@@ -25,12 +25,14 @@ public:
 
     bool started() const { return started_; }
 
-    // Engine hooks (public so the engine's modules can deliver them).
+    // Engine hooks (public so the engine's modules can deliver them). The base versions of
+    // the per-frame hooks do nothing but note that they were reached, so the engine stops
+    // calling a hook its class leaves to the base; an override must not call them.
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void OnGUI() {}
+    virtual void FixedUpdate() { idlePhases_ |= kFixedUpdatePhase; }
+    virtual void Update() { idlePhases_ |= kUpdatePhase; }
+    virtual void LateUpdate() { idlePhases_ |= kLateUpdatePhase; }
+    virtual void OnGUI() { idlePhases_ |= kOnGUIPhase; }
     virtual void OnApplicationFocus(bool /*focus*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnTriggerEnter(Collider* /*other*/) {}
@@ -42,7 +44,11 @@ public:
 
 private:
     friend class Engine;
+    enum PhaseBit : uint8_t { kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdatePhase = 4, kOnGUIPhase = 8 };
     bool started_ = false;
+    bool merged_ = false;      // in the engine's sorted lists
+    uint8_t idlePhases_ = 0;   // per-frame hooks found to be the base's empty ones
+    uint8_t inPhases_ = 0;     // per-frame hook lists it is on
     uint64_t order_ = 0;   // creation sequence
     std::vector<Coroutine> invokes_;
 };

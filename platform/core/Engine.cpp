@@ -88,8 +88,10 @@ void Engine::Wake(Component* c) {
     if (c->destroyed_ || !go->activeInHierarchy()) return;
     if (c->enabled_ && !c->activeAndEnabled_) {
         c->activeAndEnabled_ = true;
+        auto* b = dynamic_cast<Behaviour*>(c);
+        if (b) Join(b);
         c->OnEnable();
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->started_) pendingStarts_.push_back(b);
+        if (b && !b->started_) pendingStarts_.push_back(b);
     }
 }
 
@@ -108,11 +110,13 @@ void Engine::Activate(GameObject* go) {
 void Engine::Deactivate(GameObject* go) {
     for (size_t i = 0; i < go->components_.size(); ++i) {
         Component* c = go->components_[i].get();
+        auto* b = dynamic_cast<Behaviour*>(c);
         if (c->activeAndEnabled_) {
             c->activeAndEnabled_ = false;
+            if (b) Leave(b);
             c->OnDisable();
         }
-        if (auto* b = dynamic_cast<Behaviour*>(c)) routines_->StopOwnedBy(b);
+        if (b) routines_->StopOwnedBy(b);
     }
     auto children = go->transform_->children();
     for (Transform* t : children) {
@@ -138,17 +142,31 @@ void Engine::EnabledChanged(Component* c) {
         Wake(c);
     } else if (c->activeAndEnabled_) {
         c->activeAndEnabled_ = false;
+        if (auto* b = dynamic_cast<Behaviour*>(c)) Leave(b);
         c->OnDisable();
     }
 }
 
 void Engine::MergeAdded() {
     if (added_.empty()) return;
-    auto key = [](const Behaviour* b) { return std::make_pair(b->ExecutionOrder(), b->order_); };
+    auto before = [](const Behaviour* x, const Behaviour* y) {
+        const int ex = x->ExecutionOrder(), ey = y->ExecutionOrder();
+        return ex != ey ? ex < ey : x->order_ < y->order_;
+    };
+    // Creation order is ascending already; only execution orders can interleave.
+    std::stable_sort(added_.begin(), added_.end(), before);
+    if (behaviours_.empty() || before(behaviours_.back(), added_.front())) {
+        behaviours_.insert(behaviours_.end(), added_.begin(), added_.end());
+    } else {
+        mergeScratch_.clear();
+        mergeScratch_.reserve(behaviours_.size() + added_.size());
+        std::merge(behaviours_.begin(), behaviours_.end(), added_.begin(), added_.end(),
+                   std::back_inserter(mergeScratch_), before);
+        behaviours_.swap(mergeScratch_);
+    }
     for (Behaviour* b : added_) {
-        auto at = std::upper_bound(behaviours_.begin(), behaviours_.end(), b,
-                                   [&](const Behaviour* x, const Behaviour* y) { return key(x) < key(y); });
-        behaviours_.insert(at, b);
+        b->merged_ = true;
+        Join(b);   // one started by another's Start before it was merged
     }
     added_.clear();
 }
@@ -164,20 +182,79 @@ void Engine::RunStarts() {
             // One that was switched off before its Start is queued again by its next OnEnable.
             if (b->started_ || b->destroyed_ || !b->activeAndEnabled_) continue;
             b->started_ = true;
+            Join(b);
             b->Start();
         }
     }
 }
 
+namespace {
+bool EntryBefore(int executionOrder, uint64_t order, int otherExecutionOrder, uint64_t otherOrder) {
+    return executionOrder != otherExecutionOrder ? executionOrder < otherExecutionOrder : order < otherOrder;
+}
+}  // namespace
+
+void Engine::Join(Behaviour* b) {
+    if (!b->merged_ || !b->started_ || !b->activeAndEnabled_ || b->destroyed_) return;
+    const uint8_t wanted = static_cast<uint8_t>(~(b->inPhases_ | b->idlePhases_) & ((1u << kPhaseCount) - 1));
+    if (!wanted) return;
+    const int exec = b->ExecutionOrder();
+    for (int p = 0; p < kPhaseCount; ++p) {
+        if (!(wanted & (1u << p))) continue;
+        PhaseList& list = phases_[p];
+        auto at = std::upper_bound(list.entries.begin(), list.entries.end(), b->order_,
+                                   [exec](uint64_t order, const PhaseEntry& e) {
+                                       return EntryBefore(exec, order, e.executionOrder, e.order);
+                                   });
+        const size_t pos = static_cast<size_t>(at - list.entries.begin());
+        list.entries.insert(at, PhaseEntry{exec, b->order_, b});
+        if (list.running && pos < list.cursor) ++list.cursor;   // already passed
+    }
+    b->inPhases_ |= wanted;
+}
+
+void Engine::Leave(Behaviour* b) {
+    if (!b->inPhases_) return;
+    const int exec = b->ExecutionOrder();
+    for (int p = 0; p < kPhaseCount; ++p) {
+        if (!(b->inPhases_ & (1u << p))) continue;
+        PhaseList& list = phases_[p];
+        auto at = std::lower_bound(list.entries.begin(), list.entries.end(), b->order_,
+                                   [exec](const PhaseEntry& e, uint64_t order) {
+                                       return EntryBefore(e.executionOrder, e.order, exec, order);
+                                   });
+        if (at == list.entries.end() || at->behaviour != b) continue;
+        const size_t pos = static_cast<size_t>(at - list.entries.begin());
+        list.entries.erase(at);
+        if (list.running && pos < list.cursor) --list.cursor;
+    }
+    b->inPhases_ = 0;
+}
+
 template <class F>
-void Engine::EachBehaviour(F&& f) {
+void Engine::EachBehaviour(Phase phase, F&& f) {
     MergeAdded();
     RunStarts();
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->activeAndEnabled_ && b->started_ && !b->destroyed_) f(b);
+    static_assert(Behaviour::kFixedUpdatePhase == 1u << kFixedUpdate && Behaviour::kUpdatePhase == 1u << kUpdate &&
+                  Behaviour::kLateUpdatePhase == 1u << kLateUpdate && Behaviour::kOnGUIPhase == 1u << kOnGUI);
+    const uint8_t bit = static_cast<uint8_t>(1u << phase);
+    PhaseList& list = phases_[phase];
+    bool idleFound = false;
+    list.running = true;
+    for (list.cursor = 0; list.cursor < list.entries.size();) {
+        Behaviour* b = list.entries[list.cursor++].behaviour;
+        if (b->activeAndEnabled_ && b->started_ && !b->destroyed_) {
+            f(b);
+            idleFound |= (b->idlePhases_ & bit) != 0;
+        }
     }
+    list.running = false;
+    if (idleFound)
+        std::erase_if(list.entries, [bit](const PhaseEntry& e) {
+            if (!(e.behaviour->idlePhases_ & bit)) return false;
+            e.behaviour->inPhases_ &= static_cast<uint8_t>(~bit);
+            return true;
+        });
 }
 
 void Engine::BroadcastFocus(bool focus) {
@@ -200,7 +277,7 @@ void Engine::Frame(int64_t realDeltaNs) {
     for (int i = 0; i < steps; ++i) {
         clock.fixedNs += Time::kFixedStepNs;
         clock.inFixed = true;
-        EachBehaviour([](Behaviour* b) { b->FixedUpdate(); });
+        EachBehaviour(kFixedUpdate, [](Behaviour* b) { b->FixedUpdate(); });
         for (size_t m = 0; m < modules_.size(); ++m) modules_[m]->FixedStep();
         clock.inFixed = false;
         routines_->Resume(RoutinePhase::FixedUpdate);
@@ -210,11 +287,11 @@ void Engine::Frame(int64_t realDeltaNs) {
         BroadcastFocus(true);   // the launch counts as gaining focus
     }
     for (size_t m = 0; m < modules_.size(); ++m) modules_[m]->Input();
-    EachBehaviour([](Behaviour* b) { b->Update(); });
+    EachBehaviour(kUpdate, [](Behaviour* b) { b->Update(); });
     routines_->Resume(RoutinePhase::Frame);
-    EachBehaviour([](Behaviour* b) { b->LateUpdate(); });
+    EachBehaviour(kLateUpdate, [](Behaviour* b) { b->LateUpdate(); });
     for (size_t m = 0; m < modules_.size(); ++m) modules_[m]->Render();
-    EachBehaviour([](Behaviour* b) { b->OnGUI(); });
+    EachBehaviour(kOnGUI, [](Behaviour* b) { b->OnGUI(); });
     for (size_t m = 0; m < modules_.size(); ++m) modules_[m]->AfterGUI();
     routines_->Resume(RoutinePhase::EndOfFrame);
     ProcessDestroys(false);
@@ -253,11 +330,13 @@ void Engine::ProcessDestroys(bool all) {
 
 void Engine::DestroyComponentNow(Component* c) {
     if (c->destroyed_) return;
+    auto* b = dynamic_cast<Behaviour*>(c);
     if (c->activeAndEnabled_) {
         c->activeAndEnabled_ = false;
+        if (b) Leave(b);
         c->OnDisable();
     }
-    if (auto* b = dynamic_cast<Behaviour*>(c)) routines_->StopOwnedBy(b);
+    if (b) routines_->StopOwnedBy(b);
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = true;
     c->life()->alive = false;
@@ -268,9 +347,7 @@ void Engine::DestroyNow(GameObject* go) {
     if (go->destroyed_) return;
     if (go->live_ && go->activeInHierarchy()) Deactivate(go);
     DestroyTree(go);
-    if (Transform* p = go->transform_->parent()) std::erase(p->children_, go->transform_);
-    go->transform_->parent_ = nullptr;
-    ++Transform::poseVersion_;
+    go->transform_->DetachDestroyed();
     sweepNeeded_ = true;
 }
 
@@ -280,7 +357,10 @@ void Engine::DestroyTree(GameObject* go) {
     for (size_t i = 0; i < go->components_.size(); ++i) {
         Component* c = go->components_[i].get();
         if (c->destroyed_) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c)) routines_->StopOwnedBy(b);
+        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            Leave(b);
+            routines_->StopOwnedBy(b);
+        }
         if (c->awoken_) c->OnDestroy();
         c->destroyed_ = true;
         c->life()->alive = false;
@@ -325,6 +405,7 @@ void Engine::Reset() {
     objects_.clear();
     index_.Clear();
     behaviours_.clear();
+    for (auto& list : phases_) list.entries.clear();
     added_.clear();
     pendingStarts_.clear();
     batch_.clear();

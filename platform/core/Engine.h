@@ -19,6 +19,7 @@
 // first Update or FixedUpdate, only while enabled; OnDisable; OnDestroy. Awake, OnEnable
 // and OnDisable run inside Instantiate, SetActive and the enabled setter. Objects built by
 // a scene or a template wake only once the whole build is done.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -89,8 +90,25 @@ private:
     void Deactivate(GameObject* go);
     void MergeAdded();
     void RunStarts();
+    // Each per-frame hook keeps a list of the behaviours that may run it: started, active
+    // and enabled, in phase order. Switching one on or off mid-phase moves the phase's
+    // cursor so the pass still sees what a scan of every behaviour would. A behaviour whose
+    // hook turns out to be the base's empty one leaves that list for good.
+    enum Phase { kFixedUpdate, kUpdate, kLateUpdate, kOnGUI, kPhaseCount };
+    struct PhaseEntry {
+        int executionOrder;
+        uint64_t order;
+        Behaviour* behaviour;
+    };
+    struct PhaseList {
+        std::vector<PhaseEntry> entries;
+        size_t cursor = 0;   // the next entry the running pass visits
+        bool running = false;
+    };
+    void Join(Behaviour* b);
+    void Leave(Behaviour* b);
     template <class F>
-    void EachBehaviour(F&& f);
+    void EachBehaviour(Phase phase, F&& f);
     void ProcessDestroys(bool all);
     void DestroyNow(GameObject* go);
     void DestroyTree(GameObject* go);
@@ -99,6 +117,8 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;   // sorted by (execution order, creation)
+    std::array<PhaseList, kPhaseCount> phases_;
+    std::vector<Behaviour*> mergeScratch_;   // MergeAdded's scratch
     std::vector<Behaviour*> added_;
     std::vector<Behaviour*> pendingStarts_;
     struct PendingDestroy {

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 struct Loader {
     std::vector<std::string> extensions;
-    std::function<std::shared_ptr<void>(const Resources::Bytes&, const std::string&)> load;
+    std::function<std::shared_ptr<void>(Resources::Bytes&&, const std::string&)> load;
 };
 struct ResState {
     std::vector<std::string> extra;
@@ -36,22 +36,25 @@ bool SafeRelative(const std::string& path) {
     return true;
 }
 
-std::optional<std::string> ReadFile(const fs::path& p) {
+// A text or a byte buffer: one read of the whole file, as the music is megabytes read at launch.
+template <class Buffer = std::string>
+std::optional<Buffer> ReadFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     if (!in) return std::nullopt;
-    // One read of the whole file: the music is megabytes, read at launch.
     std::error_code ec;
     const auto size = fs::file_size(p, ec);
     if (!ec) {
-        std::string data(static_cast<size_t>(size), '\0');
-        if (in.read(data.data(), static_cast<std::streamsize>(size)) && in.peek() == std::char_traits<char>::eof())
+        Buffer data(static_cast<size_t>(size), 0);
+        if (in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size)) &&
+            in.peek() == std::char_traits<char>::eof())
             return data;
         in.clear();
         in.seekg(0);
     }
     std::ostringstream ss;
     ss << in.rdbuf();
-    return ss.str();
+    const std::string all = ss.str();
+    return Buffer(all.begin(), all.end());
 }
 }  // namespace
 
@@ -119,7 +122,7 @@ std::shared_ptr<void> Resources::LoadAsset(std::type_index type, const std::stri
         }
     } else if (auto l = s.loaders.find(type); l != s.loaders.end()) {
         if (auto p = Resolve(path, l->second.extensions))
-            if (auto data = ReadFile(*p)) asset = l->second.load(Bytes(data->begin(), data->end()), p->stem().string());
+            if (auto data = ReadFile<Bytes>(*p)) asset = l->second.load(std::move(*data), p->stem().string());
     }
     s.cache[key] = asset;
     return asset;

@@ -41,11 +41,14 @@ public:
     static std::shared_ptr<T> Load(const std::string& path) {
         return std::static_pointer_cast<T>(LoadAsset(typeid(T), path));
     }
+    // The loader owns the file's bytes and may keep them (a clip decodes on first use).
     template <class T>
     static void RegisterLoader(std::vector<std::string> extensions,
-                               std::function<std::shared_ptr<T>(const Bytes&, const std::string& name)> load) {
+                               std::function<std::shared_ptr<T>(Bytes&&, const std::string& name)> load) {
         RegisterLoaderFor(typeid(T), std::move(extensions),
-                          [load](const Bytes& b, const std::string& n) -> std::shared_ptr<void> { return load(b, n); });
+                          [load](Bytes&& b, const std::string& n) -> std::shared_ptr<void> {
+                              return load(std::move(b), n);
+                          });
     }
 
     static void RegisterTemplate(const std::string& path, Template t);
@@ -60,7 +63,7 @@ public:
     static void UnloadUnusedAssets();
 
 private:
-    using AnyLoader = std::function<std::shared_ptr<void>(const Bytes&, const std::string&)>;
+    using AnyLoader = std::function<std::shared_ptr<void>(Bytes&&, const std::string&)>;
     static std::shared_ptr<void> LoadAsset(std::type_index type, const std::string& path);
     static void RegisterLoaderFor(std::type_index type, std::vector<std::string> extensions, AnyLoader load);
 };

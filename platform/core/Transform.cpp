@@ -10,11 +10,6 @@ float SafeInv(float s) { return s != 0.0f ? 1.0f / s : 0.0f; }
 Vector3 InvScale(Vector3 v, Vector3 s) { return {v.x * SafeInv(s.x), v.y * SafeInv(s.y), v.z * SafeInv(s.z)}; }
 }  // namespace
 
-Vector3 Transform::TransformPoint(Vector3 p) const {
-    Vector3 v = localRotation_ * Vector3::Scale(localScale_, p) + localPosition_;
-    return parent_ ? parent_->TransformPoint(v) : v;
-}
-
 Vector3 Transform::InverseTransformPoint(Vector3 w) const {
     Vector3 p = parent_ ? parent_->InverseTransformPoint(w) : w;
     return InvScale(Quaternion::Inverse(localRotation_) * (p - localPosition_), localScale_);
@@ -30,25 +25,33 @@ Vector3 Transform::InverseTransformVector(Vector3 v) const {
     return InvScale(Quaternion::Inverse(localRotation_) * p, localScale_);
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+void Transform::Forget(uint8_t values) {
+    if (!(known_ & values)) return;
+    known_ &= static_cast<uint8_t>(~values);
+    for (Transform* c : children_) c->Forget(values);
+}
 
 void Transform::position(Vector3 w) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(w) : w;
-    ++poseVersion_;
+    PoseChanged(kWorldPosition);
     MarkLayoutDirty();
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
-
 void Transform::rotation(Quaternion q) {
     localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
-    ++poseVersion_;
+    PoseChanged(kWorldPosition | kWorldRotation);
 }
 
 Vector3 Transform::lossyScale() const {
-    Vector3 s = localScale_;
-    for (Transform* p = parent_; p; p = p->parent_) s = Vector3::Scale(s, p->localScale_);
-    return s;
+    if (!(known_ & kWorldScale)) {
+        if (parent_) parent_->lossyScale();   // keeps the parent known whenever its child is
+        // Multiplied from here upwards, in the order the walk up the parents always used.
+        Vector3 s = localScale_;
+        for (Transform* p = parent_; p; p = p->parent_) s = Vector3::Scale(s, p->localScale_);
+        worldScale_ = s;
+        known_ |= kWorldScale;
+    }
+    return worldScale_;
 }
 
 void Transform::Translate(Vector3 d, Space space) {
@@ -97,7 +100,8 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     bool wasActive = gameObject()->activeInHierarchy();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = p;
-    ++poseVersion_;
+    ++hierarchyVersion_;
+    PoseChanged(kWorldAll);
     if (p) p->children_.push_back(this);
     // The new parent has not heard of this transform's marks.
     layoutDirty_ = false;
@@ -107,8 +111,16 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
         rotation(wr);
         Vector3 ps = p ? p->lossyScale() : Vector3::one();
         localScale_ = InvScale(ws, ps);
+        PoseChanged(kWorldAll);
     }
     Engine::Get().HierarchyActivityChanged(gameObject(), wasActive);
+}
+
+void Transform::DetachDestroyed() {
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = nullptr;
+    ++hierarchyVersion_;
+    PoseChanged(kWorldAll);
 }
 
 Transform* Transform::Find(const std::string& path) const {

@@ -15,24 +15,48 @@ public:
     Vector3 localPosition() const { return localPosition_; }
     void localPosition(Vector3 v) {
         localPosition_ = v;
-        ++poseVersion_;
+        PoseChanged(kWorldPosition);
         MarkLayoutDirty();
     }
     Quaternion localRotation() const { return localRotation_; }
-    void localRotation(Quaternion q) { localRotation_ = q.normalized(); ++poseVersion_; }
+    void localRotation(Quaternion q) {
+        localRotation_ = q.normalized();
+        PoseChanged(kWorldPosition | kWorldRotation);
+    }
     Vector3 localScale() const { return localScale_; }
     void localScale(Vector3 s) {
         localScale_ = s;
-        ++poseVersion_;
+        PoseChanged(kWorldPosition | kWorldScale);
         MarkLayoutDirty();
     }
     // Degrees in [0, 360).
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void localEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); ++poseVersion_; }
+    void localEulerAngles(Vector3 e) {
+        localRotation_ = Quaternion::Euler(e);
+        PoseChanged(kWorldPosition | kWorldRotation);
+    }
 
-    Vector3 position() const;
+    // World reads are remembered until this transform or one above it changes.
+    Vector3 position() const {
+        if (!(known_ & kWorldPosition)) {
+            if (parent_) {
+                parent_->position();   // keeps the parent known whenever its child is
+                worldPosition_ = parent_->TransformPoint(localPosition_);
+            } else {
+                worldPosition_ = localPosition_;
+            }
+            known_ |= kWorldPosition;
+        }
+        return worldPosition_;
+    }
     void position(Vector3 world);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        if (!(known_ & kWorldRotation)) {
+            worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+            known_ |= kWorldRotation;
+        }
+        return worldRotation_;
+    }
     void rotation(Quaternion world);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void eulerAngles(Vector3 e) { rotation(Quaternion::Euler(e)); }
@@ -50,7 +74,12 @@ public:
     void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up());
     void LookAt(const Transform* target, Vector3 worldUp = Vector3::up()) { LookAt(target->position(), worldUp); }
 
-    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 TransformPoint(Vector3 local) const {
+        // Each transform's own scale, rotation and offset, from here up to the root.
+        for (const Transform* t = this; t; t = t->parent_)
+            local = t->localRotation_ * Vector3::Scale(t->localScale_, local) + t->localPosition_;
+        return local;
+    }
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
     Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(rotation()) * world; }
@@ -78,6 +107,15 @@ public:
     // Counts every change of any transform's local pose or parent, so a cache of world
     // poses (the collision world's) can tell that nothing has moved since it last looked.
     static uint64_t poseVersion() { return poseVersion_; }
+    // Finer, for one reader (the collision world): it marks a transform whose world pose it
+    // has taken, and any change of that pose (a write to the transform or to one above it, a
+    // new parent) clears the mark.
+    void MarkPoseTaken() {
+        for (Transform* t = this; t && !(t->known_ & kPoseTaken); t = t->parent_) t->known_ |= kPoseTaken;
+    }
+    bool poseTaken() const { return known_ & kPoseTaken; }
+    // Counts every change of parent anywhere, for caches of what lies up the hierarchy.
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
 
     // Marks for a 2D layout that drives positions from above: a write of this transform's
     // position or scale, or a new parent, marks it, and every ancestor learns that something
@@ -100,6 +138,17 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    // Which world values are remembered (and the reader's mark). Invariant: a value known
+    // here is known in every ancestor too, so forgetting can stop at a child that has
+    // already forgotten.
+    enum : uint8_t { kWorldPosition = 1, kWorldRotation = 2, kWorldScale = 4, kPoseTaken = 8, kWorldAll = 15 };
+    void PoseChanged(uint8_t forget) {
+        ++poseVersion_;
+        Forget(forget | kPoseTaken);
+    }
+    void Forget(uint8_t values);
+    // A destroyed object leaves its parent without the rest of SetParent.
+    void DetachDestroyed();
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
@@ -107,5 +156,10 @@ private:
     std::vector<Transform*> children_;
     bool layoutDirty_ = true;        // a new transform has never been laid out
     bool layoutDirtyBelow_ = false;
+    mutable uint8_t known_ = 0;
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
+    mutable Vector3 worldScale_;
     static inline uint64_t poseVersion_ = 0;
+    static inline uint64_t hierarchyVersion_ = 1;
 };

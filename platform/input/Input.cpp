@@ -29,7 +29,10 @@ struct InputState {
     Vector2 mouse_pos;
     std::vector<PointerEvent> queued, frame;
     bool connected = false;
+    bool fed = false;       // a key or button was fed since the last frame
+    bool settled = true;    // the last frame left every held state as fed, with no edges
 };
+uint64_t g_heldVersion = 0;   // outlives Reset, so a reader never sees an old value again
 InputState& St() {
     static InputState s;
     return s;
@@ -39,6 +42,23 @@ void Apply(Edges& e, bool fed) {
     e.down = fed && !e.held;
     e.up = !fed && e.held;
     e.held = fed;
+}
+
+// Applies a frame's input; true when some held state changed. `settled` says whether the
+// next frame, if nothing is fed, would leave everything as it is.
+bool ApplyAll(InputState& s, bool& settled) {
+    bool changed = false;
+    settled = true;
+    auto apply = [&](Edges& e, bool tapped, bool fed) {
+        const bool was = e.held;
+        Apply(e, tapped || fed);
+        changed |= e.held != was;
+        settled = settled && !e.down && !e.up && e.held == fed;
+    };
+    for (size_t i = 0; i < kKeys; ++i) apply(s.keys[i], std::exchange(s.tappedKeys[i], false), s.fedKeys[i]);
+    for (size_t i = 0; i < kButtons; ++i) apply(s.pad[i], std::exchange(s.tappedPad[i], false), s.fedPad[i]);
+    for (size_t i = 0; i < static_cast<size_t>(kMouseButtons); ++i) apply(s.mouse[i], false, s.fedMouse[i]);
+    return changed;
 }
 
 size_t K(KeyCode k) { return std::min(static_cast<size_t>(k), kKeys - 1); }
@@ -87,13 +107,17 @@ Vector3 Input::acceleration() {
 
 const std::vector<PointerEvent>& Input::pointerEvents() { return St().frame; }
 
+uint64_t Input::heldVersion() { return g_heldVersion; }
+
 void Input::FeedKey(KeyCode k, bool down) {
+    St().fed = true;
     St().fedKeys[K(k)] = down;
     if (down) St().tappedKeys[K(k)] = true;
 }
 
 void Input::FeedMouseButton(int button, bool down, Vector2 position) {
     if (!ValidMouse(button)) return;
+    St().fed = true;
     St().fedMouse[static_cast<size_t>(button)] = down;
     St().mouse_pos = position;
     if (button == 0) FeedPointer({down ? PointerEvent::Type::Down : PointerEvent::Type::Up, -1, position});
@@ -116,23 +140,32 @@ void Input::FeedPointer(const PointerEvent& e) {
 }
 
 void Input::FeedGamepadButton(GamepadButton b, bool down) {
+    St().fed = true;
     St().fedPad[static_cast<size_t>(b)] = down;
     if (down) St().tappedPad[static_cast<size_t>(b)] = true;
 }
 void Input::FeedGamepadAxis(GamepadAxis a, float value) {
-    St().axes[static_cast<size_t>(a)] = std::clamp(value, -1.0f, 1.0f);
+    float& axis = St().axes[static_cast<size_t>(a)];
+    const float now = std::clamp(value, -1.0f, 1.0f);
+    if (!(now == axis)) ++g_heldVersion;
+    axis = now;
 }
 void Input::SetGamepadConnected(bool connected) { St().connected = connected; }
 
 void Input::BeginFrame() {
     auto& s = St();
     // A press let go again before the frame still counts: it reads held for this one
-    // frame, so a quick tap is not lost between two frames.
-    for (size_t i = 0; i < kKeys; ++i) Apply(s.keys[i], std::exchange(s.tappedKeys[i], false) || s.fedKeys[i]);
-    for (size_t i = 0; i < kButtons; ++i) Apply(s.pad[i], std::exchange(s.tappedPad[i], false) || s.fedPad[i]);
-    for (size_t i = 0; i < static_cast<size_t>(kMouseButtons); ++i) Apply(s.mouse[i], s.fedMouse[i]);
+    // frame, so a quick tap is not lost between two frames. With nothing fed since a
+    // settled frame, applying again would change nothing.
+    if (s.fed || !s.settled) {
+        s.fed = false;
+        if (ApplyAll(s, s.settled)) ++g_heldVersion;
+    }
     s.frame.swap(s.queued);
     s.queued.clear();
 }
 
-void Input::Reset() { St() = InputState{}; }
+void Input::Reset() {
+    St() = InputState{};
+    ++g_heldVersion;
+}

@@ -2,6 +2,7 @@
 // Keyboard, mouse/touch, gamepad and tilt as the game reads them. The window (or a test,
 // or the headless runner) feeds raw events; the input module applies them at the start
 // of each frame's input phase, so GetKeyDown/GetKeyUp hold for exactly one frame.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
 
     // Pointer events of this frame, in arrival order (the UI's event system reads them).
     static const std::vector<PointerEvent>& pointerEvents();
+    // Changes whenever a key, mouse or gamepad button's held state or an axis reading
+    // changes (and on Reset): what is derived from them only needs looking at again then.
+    static uint64_t heldVersion();
 
     // ---- feeding (window, tests, headless runner) ----
     static void FeedKey(KeyCode k, bool down);

@@ -11,37 +11,6 @@ float WrapDegrees(float d) {
 }
 }  // namespace
 
-Vector3 Quaternion::operator*(Vector3 v) const {
-    // v' = v + 2w(q×v) + 2q×(q×v)
-    Vector3 q{x, y, z};
-    Vector3 t = Vector3::Cross(q, v) * 2.0f;
-    return v + t * w + Vector3::Cross(q, t);
-}
-
-Quaternion Quaternion::normalized() const {
-    float m = std::sqrt(Dot(*this, *this));
-    if (m < 1e-12f) return identity();
-    return {x / m, y / m, z / m, w / m};
-}
-
-Quaternion Quaternion::Inverse(const Quaternion& q) {
-    float n = Dot(q, q);
-    if (n < 1e-12f) return identity();
-    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
-}
-
-Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
-    Vector3 a = axis.normalized();
-    if (a.sqrMagnitude() == 0.0f) return identity();
-    float h = degrees * Mathf::Deg2Rad * 0.5f;
-    float s = std::sin(h);
-    return {a.x * s, a.y * s, a.z * s, std::cos(h)};
-}
-
-Quaternion Quaternion::Euler(float ex, float ey, float ez) {
-    return AngleAxis(ey, Vector3::up()) * AngleAxis(ex, Vector3::right()) * AngleAxis(ez, Vector3::forward());
-}
-
 Vector3 Quaternion::eulerAngles() const {
     Quaternion q = normalized();
     float m12 = 2 * (q.y * q.z - q.w * q.x);

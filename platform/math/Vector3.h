@@ -60,7 +60,21 @@ struct Vector3 {
     }
     // Spherical interpolation of directions: rotates and interpolates the length.
     static Vector3 Slerp(Vector3 a, Vector3 b, float t);
-    static Vector3 Min(Vector3 a, Vector3 b) { return {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fmin(a.z, b.z)}; }
-    static Vector3 Max(Vector3 a, Vector3 b) { return {std::fmax(a.x, b.x), std::fmax(a.y, b.y), std::fmax(a.z, b.z)}; }
+    static Vector3 Min(Vector3 a, Vector3 b) { return {MinOf(a.x, b.x), MinOf(a.y, b.y), MinOf(a.z, b.z)}; }
+    static Vector3 Max(Vector3 a, Vector3 b) { return {MaxOf(a.x, b.x), MaxOf(a.y, b.y), MaxOf(a.z, b.z)}; }
+
+private:
+    // std::fmin and std::fmax as the C library computes them (a NaN yields the other value;
+    // of two zeros the second), without the call the compiler leaves for them.
+    static float MinOf(float a, float b) {
+        if (b != b) return a;
+        if (a != a) return b;
+        return a < b ? a : b;
+    }
+    static float MaxOf(float a, float b) {
+        if (b != b) return a;
+        if (a != a) return b;
+        return a > b ? a : b;
+    }
 };
 inline constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }

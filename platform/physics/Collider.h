@@ -34,12 +34,20 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    static void ShapeChanged() { ++shapeVersion_; }
+    void ShapeChanged() {
+        ++shapeVersion_;
+        shapeChanged_ = true;
+    }
 
 private:
     friend class CollisionScene;
     friend class ContactTracker;
     bool isTrigger_ = false;
+    bool shapeChanged_ = true;         // since the collision world last read the shape
     ColliderProxy* proxy_ = nullptr;   // set while the collision world holds the collider
+    // The body found while in the world, and what the hierarchy and the bodies looked like
+    // then (see BodyLayout).
+    mutable Rigidbody* body_ = nullptr;
+    mutable uint64_t bodyLayout_ = 0;
     static inline uint64_t shapeVersion_ = 0;
 };

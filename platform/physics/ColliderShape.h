@@ -21,8 +21,10 @@ struct ColliderShape {
         return Bounds(center, e * 2.0f);
     }
     // Strictly inside: a point on the surface is not.
-    bool Contains(Vector3 p) const {
-        Vector3 l = Quaternion::Inverse(rotation) * (p - center);
+    bool Contains(Vector3 p) const { return Contains(p, Quaternion::Inverse(rotation)); }
+    // The same, with the inverse of `rotation` at hand.
+    bool Contains(Vector3 p, const Quaternion& inverseRotation) const {
+        Vector3 l = inverseRotation * (p - center);
         return std::fabs(l.x) < halfExtents.x && std::fabs(l.y) < halfExtents.y && std::fabs(l.z) < halfExtents.z;
     }
 };

@@ -13,16 +13,21 @@
 #include "platform/physics/Rigidbody.h"
 
 // What the world keeps of one collider between syncs.
+// What every sync and pair test reads comes first, together.
 struct ColliderProxy {
     Collider* owner = nullptr;
-    size_t index = 0;   // in Impl::proxies
-    btCollisionObject object;
-    std::unique_ptr<btBoxShape> box;
-    Vector3 boxHalfExtents{-1.0f, -1.0f, -1.0f};
-    ColliderShape shape;
+    GameObject* ownerObject = nullptr;   // the owner's, which never change
+    Transform* ownerTransform = nullptr;
     Rigidbody* body = nullptr;
     int layer = 0;
     bool trigger = false;
+    size_t index = 0;   // in Impl::proxies
+    std::unique_ptr<btBoxShape> box;
+    ColliderShape shape;
+    Bounds bounds;                 // of shape
+    Quaternion inverseRotation;    // of shape, for the ray's start-inside test
+    Vector3 boxHalfExtents{-1.0f, -1.0f, -1.0f};
+    btCollisionObject object;
 };
 
 namespace {
@@ -47,19 +52,19 @@ bool SamePose(const ColliderShape& a, const ColliderShape& b) {
     return a.center == b.center && a.rotation == b.rotation && a.halfExtents == b.halfExtents;
 }
 
-// Reads the collider; Bullet hears only of what moved. Finding the body walks the
-// hierarchy, so queries, which report the body from the collider itself, skip it. When no
-// transform or collider shape has changed since the last sync (several ray casts in one
-// update), the pose is not read again.
-void SyncProxy(ColliderProxy& p, btCollisionWorld& world, bool withBody, bool anyMoved) {
+// Reads the collider; Bullet hears only of what moved. The pose is read again only when
+// `reread` says it may have changed (see CollisionScene::Sync).
+void SyncProxy(ColliderProxy& p, btCollisionWorld& world, bool withBody, bool reread) {
     Collider* c = p.owner;
     if (withBody) p.body = c->attachedRigidbody();
-    p.layer = c->layer();
+    p.layer = p.ownerObject->layer;   // Collider::layer, without the calls
     p.trigger = c->isTrigger();
-    if (!anyMoved && p.box) return;
+    if (!reread && p.box) return;
     ColliderShape shape = c->worldShape();
     if (p.box && SamePose(shape, p.shape)) return;
     p.shape = shape;
+    p.bounds = shape.bounds();
+    p.inverseRotation = Quaternion::Inverse(shape.rotation);
     Vector3 he = Vector3::Max(shape.halfExtents, {kMinHalfExtent, kMinHalfExtent, kMinHalfExtent});
     if (!p.box || !(he == p.boxHalfExtents)) {
         p.box = std::make_unique<btBoxShape>(ToBt(he));
@@ -143,7 +148,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         if (p->trigger || !((mask >> p->layer) & 1u)) return false;
         // Bullet's cast does not report a start inside either, but that is its detail and
         // this is our rule.
-        return !p->shape.Contains(origin);
+        return !p->shape.Contains(origin, p->inverseRotation);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
@@ -167,7 +172,7 @@ struct BoundsCollector : btBroadphaseAabbCallback {
 
     bool process(const btBroadphaseProxy* bp) override {
         const ColliderProxy* p = ProxyOf(bp);
-        if (!p->trigger && ((mask >> p->layer) & 1u) && p->shape.bounds().Intersects(box)) out->push_back(p->owner);
+        if (!p->trigger && ((mask >> p->layer) & 1u) && p->bounds.Intersects(box)) out->push_back(p->owner);
         return true;
     }
 };
@@ -183,6 +188,7 @@ struct CollisionScene::Impl {
     uint64_t syncedPoses = 0;
     uint64_t syncedShapes = 0;
     bool synced = false;
+    std::vector<Transform*> taken;   // reused by each sync
 
     ~Impl() {
         for (auto& p : proxies) {
@@ -201,11 +207,15 @@ void CollisionScene::Add(Collider* c) {
     if (c->proxy_) return;
     auto p = std::make_unique<ColliderProxy>();
     p->owner = c;
+    p->ownerObject = c->gameObject();
+    p->ownerTransform = c->transform();
     p->index = impl_->proxies.size();
     p->object.setUserPointer(p.get());
     p->object.setCollisionFlags(0);
     p->object.setActivationState(DISABLE_DEACTIVATION);
     SyncProxy(*p, impl_->world, true, true);
+    c->shapeChanged_ = false;
+    c->transform()->MarkPoseTaken();
     // Our own filters decide who meets whom; Bullet's groups let everything through.
     impl_->world.addCollisionObject(&p->object, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
     c->proxy_ = p.get();
@@ -227,7 +237,21 @@ void CollisionScene::Remove(Collider* c) {
 void CollisionScene::Sync(bool bodies) {
     Impl& m = *impl_;
     const bool moved = !m.synced || m.syncedPoses != Transform::poseVersion() || m.syncedShapes != Collider::shapeVersion();
-    for (auto& p : m.proxies) SyncProxy(*p, m.world, bodies, moved);
+    // When anything changed at all, only colliders whose shape or transform (or one above
+    // it) changed since they were last read are read again.
+    // Transforms are marked once all are read, as two colliders may share one.
+    m.taken.clear();
+    for (auto& p : m.proxies) {
+        Collider* c = p->owner;
+        Transform* t = p->ownerTransform;
+        bool reread = moved && (c->shapeChanged_ || !t->poseTaken());
+        if (reread) {
+            c->shapeChanged_ = false;
+            m.taken.push_back(t);
+        }
+        SyncProxy(*p, m.world, bodies, reread);
+    }
+    for (Transform* t : m.taken) t->MarkPoseTaken();
     m.syncedPoses = Transform::poseVersion();
     m.syncedShapes = Collider::shapeVersion();
     m.synced = true;

@@ -50,6 +50,7 @@ void ContactTracker::Deliver(Phase phase, const Pair& pair, bool toA) {
         if (phase != Phase::Exit) collision.contacts = toA ? pair.contacts : Flipped(pair.contacts);
     }
     if (phase != Phase::Exit) delivering_ = KeyOf(self, other);
+    // `pair` may go from here on: a handler can erase it.
     for (Behaviour* b : Receivers(self)) {
         if (!b->alive() || !other->alive()) continue;
         switch (phase) {
@@ -106,16 +107,14 @@ void ContactTracker::Update(std::vector<Touch>& touching) {
             auto it = pairs_.find(key);
             if (it == pairs_.end()) break;
             (toA ? it->second.enteredA : it->second.enteredB) = true;
-            Pair copy = it->second;   // a handler may erase the original
-            Deliver(Phase::Enter, copy, toA);
+            Deliver(Phase::Enter, it->second, toA);
         }
     }
     for (const Key& key : stays) {
         for (bool toA : {true, false}) {
             auto it = pairs_.find(key);
             if (it == pairs_.end()) break;
-            Pair copy = it->second;
-            Deliver(Phase::Stay, copy, toA);
+            Deliver(Phase::Stay, it->second, toA);
         }
     }
 }

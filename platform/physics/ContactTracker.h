@@ -38,7 +38,8 @@ private:
     static Vector3 VelocityOf(const Collider* c);
     // Sends one phase of a pair's events to the behaviours of side a or b. When a handler
     // ends the pair during its enter or stay, the rest of that side still hears the enter or
-    // stay and then the exit, and the other side hears neither.
+    // stay and then the exit, and the other side hears neither. Everything is read from
+    // `pair` before the first handler runs, so it may be the tracked pair itself.
     void Deliver(Phase phase, const Pair& pair, bool toA);
     void SendExit(const Pair& pair);
 

@@ -51,9 +51,18 @@ void Rigidbody::AddForce(Vector3 f, ForceMode mode) {
     }
 }
 
-void Rigidbody::OnEnable() { PhysicsWorld::Get().Add(this); }
-void Rigidbody::OnDisable() { PhysicsWorld::Get().Remove(this); }
-void Rigidbody::OnDestroy() { PhysicsWorld::Get().Remove(this); }
+void Rigidbody::OnEnable() {
+    ++attachmentVersion_;
+    PhysicsWorld::Get().Add(this);
+}
+void Rigidbody::OnDisable() {
+    ++attachmentVersion_;
+    PhysicsWorld::Get().Remove(this);
+}
+void Rigidbody::OnDestroy() {
+    ++attachmentVersion_;
+    PhysicsWorld::Get().Remove(this);
+}
 
 void Rigidbody::Step(float dt) {
     Transform* t = transform();

@@ -4,6 +4,8 @@
 // Units: metres, seconds, kilograms; velocity in m/s and angularVelocity in rad/s, both in
 // world axes; rotations as quaternions (degrees wherever angles are given).
 // A Rigidbody cannot be switched off; it leaves the world with its object.
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
@@ -12,6 +14,12 @@
 
 class Rigidbody : public Component {
 public:
+    Rigidbody() { ++attachmentVersion_; }
+    ~Rigidbody() override { ++attachmentVersion_; }
+    // Counts bodies coming, going and switching on or off, for the colliders' memory of
+    // which body they belong to.
+    static uint64_t attachmentVersion() { return attachmentVersion_; }
+
     // A kinematic body is moved only by MovePosition/MoveRotation or its transform:
     // velocity, gravity and forces leave it alone.
     bool isKinematic() const { return isKinematic_; }
@@ -83,4 +91,5 @@ private:
     Quaternion moveRotation_;
     bool hasMovePosition_ = false;
     bool hasMoveRotation_ = false;
+    static inline uint64_t attachmentVersion_ = 1;
 };

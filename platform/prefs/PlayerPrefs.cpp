@@ -45,8 +45,16 @@ bool TryOpen(Store& s, const std::string& file) {
     if (sqlite3_open_v2(file.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         return false;
     sqlite3_busy_timeout(s.db, 2000);
-    if (!Exec(s.db, "PRAGMA journal_mode=WAL;") || !Exec(s.db, "PRAGMA synchronous=NORMAL;") ||
-        !Exec(s.db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)"))
+    // The WAL is folded into the file by checkpoints (Save, or SQLite's own once it grows),
+    // not at every close: a close then costs no waiting on the disk, and a WAL left behind
+    // is read back by the next open like one left by a crash.
+    sqlite3_db_config(s.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // A fresh store is laid out without waiting on the disk: until its table exists it
+    // holds nothing a crash could lose, and a store left unusable is moved aside and made
+    // again. Every set after that is durable against a killed process (WAL + NORMAL).
+    if (!Exec(s.db, "PRAGMA synchronous=OFF;") || !Exec(s.db, "PRAGMA journal_mode=WAL;") ||
+        !Exec(s.db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)") ||
+        !Exec(s.db, "PRAGMA synchronous=NORMAL;"))
         return false;
     sqlite3_stmt* q = nullptr;
     if (sqlite3_prepare_v2(s.db, "SELECT key, kind, value FROM prefs", -1, &q, nullptr) != SQLITE_OK) return false;

@@ -11,6 +11,13 @@ void Capture(const Transform* wheel, const Transform* hand, Vector3& pos, Quater
 }
 void Place(const Transform* wheel, Transform* hand, Vector3 pos, Quaternion rot) {
     if (!hand) return;
+    // A hand beside the wheel is placed in the frame they share: the same pose, without the
+    // trip up to world space and back down through the whole car.
+    if (hand->parent() == wheel->parent()) {
+        hand->localPosition(wheel->localRotation() * Vector3::Scale(wheel->localScale(), pos) + wheel->localPosition());
+        hand->localRotation(wheel->localRotation() * rot);
+        return;
+    }
     hand->position(wheel->TransformPoint(pos));
     hand->rotation(wheel->rotation() * rot);
 }

@@ -124,11 +124,22 @@ GameObject* CancelTarget() {
         if (auto* b = dynamic_cast<Button*>(*s); b && b->isCancel()) return b->gameObject();
     return nullptr;
 }
+
+bool Idle(const State& s) {
+    for (const Repeating& r : s.moves)
+        if (r.held) return false;
+    return !s.step.held && !s.submit.held && !s.cancel.held;
+}
 }  // namespace
 
 void NavigationInput::Update() {
     State& s = S();
     GameObject* go = EventSystem::currentSelectedGameObject();
+    // No selection now or before and no input held: nothing below would change.
+    if (!go && !s.hadSelection && Idle(s) && !VirtualControls::anyHeld()) {
+        s.lastSelected = nullptr;
+        return;
+    }
     if (go && !StillSelectable(go)) {
         EventSystem::SetSelectedGameObject(nullptr);
         go = nullptr;

@@ -17,7 +17,14 @@ struct Slot {
 
 struct State {
     std::vector<Slot> slots;
+    // The inputs and the table as the last update saw them; while both stay, every
+    // slot's `held` is still what its inputs read.
+    uint64_t seenInput = 0;
+    bool stale = true;
+    bool anyHeld = false;
 };
+
+bool Current(const State& s) { return !s.stale && s.seenInput == Input::heldVersion(); }
 
 std::vector<Slot> FromDefaults() {
     std::vector<Slot> slots;
@@ -43,6 +50,7 @@ size_t IndexOrAdd(const std::string& name) {
     long i = IndexOf(name);
     if (i >= 0) return static_cast<size_t>(i);
     S().slots.push_back({{name, {}}, nullptr, false, false});
+    S().stale = true;
     return S().slots.size() - 1;
 }
 
@@ -114,8 +122,15 @@ bool VirtualControls::held(const std::string& name) {
     return i >= 0 && AnyHeld(S().slots[static_cast<size_t>(i)].control.inputs);
 }
 
+bool VirtualControls::anyHeld() {
+    const State& s = S();
+    if (Current(s)) return s.anyHeld;
+    return std::any_of(s.slots.begin(), s.slots.end(), [](const Slot& slot) { return AnyHeld(slot.control.inputs); });
+}
+
 void VirtualControls::SetInputs(const std::string& name, std::vector<ControlInput> inputs) {
     S().slots[IndexOrAdd(name)].control.inputs = std::move(inputs);
+    S().stale = true;
 }
 
 const std::vector<ControlInput>& VirtualControls::inputs(const std::string& name) {
@@ -124,9 +139,12 @@ const std::vector<ControlInput>& VirtualControls::inputs(const std::string& name
     return i < 0 ? none : S().slots[static_cast<size_t>(i)].control.inputs;
 }
 
-void VirtualControls::Reset() { S().slots = FromDefaults(); }
+void VirtualControls::Reset() { S() = State{FromDefaults()}; }
 
 void VirtualControls::Update() {
+    if (Current(S())) return;   // no slot's inputs can read otherwise than last time
+    S().stale = false;
+    S().seenInput = Input::heldVersion();
     // Handlers run inside the loop and may bind new names: index, never hold a Slot&.
     for (size_t i = 0; i < S().slots.size(); ++i) {
         bool now = AnyHeld(S().slots[i].control.inputs);
@@ -141,4 +159,6 @@ void VirtualControls::Update() {
             EventSystem::ReleaseObject(PointerIdOf(i), widget);
         }
     }
+    const auto& slots = S().slots;
+    S().anyHeld = std::any_of(slots.begin(), slots.end(), [](const Slot& slot) { return slot.held; });
 }

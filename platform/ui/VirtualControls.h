@@ -32,6 +32,8 @@ public:
     static bool IsBound(const GameObject* widget);
     // Any of the name's inputs is held.
     static bool held(const std::string& name);
+    // Any input of any control is held.
+    static bool anyHeld();
 
     // Replaces a control's inputs (a new name becomes a control).
     static void SetInputs(const std::string& name, std::vector<ControlInput> inputs);

@@ -2,6 +2,8 @@
 // writer's round trip, Ogg Vorbis, and refusal of damaged input without crashing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -213,6 +215,15 @@ TEST_P(WavEncodings, DecodeToNormalisedFloats) {
     EXPECT_EQ(r.clip->name(), c.label);
     ASSERT_EQ(r.clip->data().size(), c.expected.size());
     for (size_t i = 0; i < c.expected.size(); ++i) EXPECT_NEAR(r.clip->data()[i], c.expected[i], 1e-7) << i;
+
+    // Deferred: timed before any sample is read, then the very same samples.
+    const ClipDecodeResult d = ClipDecoder::DecodeDeferred(Riff({{"fmt ", c.fmt}, {"data", c.data}}), c.label);
+    ASSERT_TRUE(d) << d.error;
+    EXPECT_EQ(d.clip->samples(), r.clip->samples());
+    EXPECT_EQ(d.clip->length(), r.clip->length());
+    const AudioClip copy = *d.clip;   // a copy decodes on its own
+    EXPECT_TRUE(std::ranges::equal(d.clip->data(), r.clip->data()));
+    EXPECT_TRUE(std::ranges::equal(copy.data(), r.clip->data()));
 }
 
 Bytes FloatBytes(std::initializer_list<float> values) {
@@ -303,6 +314,9 @@ TEST_P(MalformedWav, GivesAnErrorAndNoClip) {
     EXPECT_FALSE(r);
     EXPECT_FALSE(r.clip.has_value());
     EXPECT_FALSE(r.error.empty());
+    const ClipDecodeResult deferred = ClipDecoder::DecodeDeferred(GetParam().file, "bad");
+    EXPECT_FALSE(deferred);
+    EXPECT_EQ(deferred.error, ClipDecoder::Decode(GetParam().file, "bad").error);
 }
 
 Bytes WithByte(Bytes b, size_t at, uint8_t value) {

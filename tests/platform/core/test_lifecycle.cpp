@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "platform/core/SceneManager.h"
 #include "platform/core/Template.h"
 #include "tests/support/EngineFixture.h"
@@ -117,6 +120,67 @@ TEST_F(LifecycleTest, PhaseRunsByExecutionOrderThenCreationOrder) {
     for (auto& c : log.calls)
         if (c.ends_with(".Update")) updates.push_back(c);
     EXPECT_EQ(updates, (std::vector<std::string>{"first.Update", "b.Update", "c.Update", "late.Update"}));
+}
+
+// Runs `act` from its Update when armed, after logging the call.
+class Switcher : public Probe {
+public:
+    using Probe::Probe;
+    std::function<void()> act;
+    void Update() override {
+        Probe::Update();
+        if (auto a = std::exchange(act, nullptr)) a();
+    }
+};
+
+// Updates see each behaviour's state at the moment its turn comes, whoever switched it.
+TEST_F(LifecycleTest, SwitchingBehavioursDuringAPhaseTakesEffectAtTheirTurn) {
+    auto* a = GameObject::Create("a")->AddComponent<Switcher>("a");
+    auto* b = GameObject::Create("b")->AddComponent<Switcher>("b");
+    auto* c = GameObject::Create("c")->AddComponent<Switcher>("c");
+    auto* d = GameObject::Create("d")->AddComponent<Switcher>("d");
+    driver.Step();
+    auto updatesOfNextFrame = [&] {
+        log.calls.clear();
+        driver.Step();
+        std::string seen;
+        for (auto& call : log.calls)
+            if (call.ends_with(".Update")) seen += call.front();
+        return seen;
+    };
+    b->act = [&] { c->enabled(false); };   // a later one, switched off before its turn
+    EXPECT_EQ(updatesOfNextFrame(), "abd");
+    b->act = [&] { c->enabled(true); };   // and on again: still ahead, so it runs
+    EXPECT_EQ(updatesOfNextFrame(), "abcd");
+    b->act = [&] { b->enabled(false); };   // switching itself off skips nobody
+    EXPECT_EQ(updatesOfNextFrame(), "abcd");
+    d->act = [&] { b->enabled(true); };   // an earlier one, back on after its turn: next frame
+    EXPECT_EQ(updatesOfNextFrame(), "acd");
+    EXPECT_EQ(updatesOfNextFrame(), "abcd");
+    a->act = [&] { c->gameObject()->SetActive(false); d->enabled(false); };
+    EXPECT_EQ(updatesOfNextFrame(), "ab");
+    a->act = [&] { c->gameObject()->SetActive(true); d->enabled(true); };
+    EXPECT_EQ(updatesOfNextFrame(), "abcd");
+}
+
+// A behaviour with only some hooks keeps getting those, also after a pause.
+TEST_F(LifecycleTest, BehaviourWithOnlyOneHookKeepsItAcrossDisabling) {
+    class LateOnly : public Behaviour {
+    public:
+        int late = 0;
+        void LateUpdate() override { ++late; }
+    };
+    auto* only = GameObject::Create("only")->AddComponent<LateOnly>();
+    driver.Step(3);
+    EXPECT_EQ(only->late, 3);
+    only->enabled(false);
+    driver.Step(2);
+    only->gameObject()->SetActive(false);
+    only->enabled(true);
+    driver.Step();
+    only->gameObject()->SetActive(true);
+    driver.Step(2);
+    EXPECT_EQ(only->late, 5);
 }
 
 TEST_F(LifecycleTest, FramePhasesRunInOrder) {

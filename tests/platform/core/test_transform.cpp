@@ -83,6 +83,54 @@ TEST_F(TransformTest, WorldPoseComposesThroughParents) {
     ExpectNear(mount->localPosition(), Vector3::zero());
 }
 
+TEST_F(TransformTest, RememberedWorldPoseFollowsEveryWriteAbove) {
+    // The child's world pose is read (and remembered) before each write, with or without its
+    // parent's; afterwards it must be exactly what composing the local poses gives.
+    struct Case {
+        const char* what;
+        void (*write)(Transform* grand, Transform* other);
+    };
+    const Case cases[] = {
+        {"local position", [](Transform* g, Transform*) { g->localPosition({3, 1, 2}); }},
+        {"position", [](Transform* g, Transform*) { g->position({-4, 0, 7}); }},
+        {"local rotation", [](Transform* g, Transform*) { g->localRotation(Quaternion::Euler(10, 20, 30)); }},
+        {"rotate", [](Transform* g, Transform*) { g->Rotate({0, 33, 0}, Space::World); }},
+        {"local scale", [](Transform* g, Transform*) { g->localScale({1, 2, 0.5f}); }},
+        {"new parent", [](Transform* g, Transform* o) { g->SetParent(o, false); }},
+        {"parent kept, own scale", [](Transform* g, Transform* o) { g->SetParent(o, true); }},
+    };
+    for (bool readParent : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (readParent ? " (parent read)" : ""));
+            Transform* other = Make("other", {1, 2, 3}, {0, 45, 0}, {2, 2, 2});
+            Transform* grand = Make("grand", {5, 0, 0}, {0, 90, 0}, {1, 3, 1});
+            Transform* parent = Make("parent", {});
+            Transform* child = Make("child", {});
+            parent->SetParent(grand, false);
+            parent->localPosition({0, 1, 0});
+            parent->localRotation(Quaternion::Euler(0, 0, 15));
+            child->SetParent(parent, false);
+            child->localPosition({1, 0, 2});
+            child->localScale({2, 1, 1});
+            if (readParent) (void)parent->position();
+            (void)child->position();
+            (void)child->rotation();
+            (void)child->lossyScale();
+            c.write(grand, other);
+            EXPECT_EQ(child->position(), parent->TransformPoint(child->localPosition()));
+            std::vector<Transform*> chain;   // root first
+            for (Transform* t = child; t; t = t->parent()) chain.insert(chain.begin(), t);
+            Quaternion rotation = chain.front()->localRotation();
+            for (size_t i = 1; i < chain.size(); ++i) rotation = rotation * chain[i]->localRotation();
+            EXPECT_EQ(child->rotation(), rotation);
+            Vector3 scale = child->localScale();
+            for (Transform* t = parent; t; t = t->parent()) scale = Vector3::Scale(scale, t->localScale());
+            EXPECT_EQ(child->lossyScale(), scale);
+            Engine::Get().Reset();
+        }
+    }
+}
+
 TEST_F(TransformTest, SetParentKeepsTheWorldPoseOrTheLocalPose) {
     Transform* parent = Make("parent", {5, 0, 0}, {0, 90, 0});
     Transform* kept = Make("kept", {1, 2, 3}, {0, 45, 0});

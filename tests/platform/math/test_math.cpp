@@ -1,13 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/NumberFormat.h"
 #include "platform/math/Random.h"
+#include "platform/math/Vector3.h"
 
 namespace {
+TEST(VectorMath, MinAndMaxAgreeBitForBitWithTheCLibrary) {
+    // Runs stay the same only if the inline versions pick exactly what std::fmin/fmax pick,
+    // zero signs and NaNs included.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float values[] = {0.0f, -0.0f, 1.5f, -2.0f, nan, -nan, INFINITY, -INFINITY, 1e-45f};
+    for (float a : values) {
+        for (float b : values) {
+            volatile float va = a, vb = b;   // keeps the library calls from being folded away
+            Vector3 lo = Vector3::Min({a, a, a}, {b, b, b}), hi = Vector3::Max({a, a, a}, {b, b, b});
+            EXPECT_EQ(std::bit_cast<uint32_t>(lo.y), std::bit_cast<uint32_t>(std::fmin(va, vb))) << a << " " << b;
+            EXPECT_EQ(std::bit_cast<uint32_t>(hi.y), std::bit_cast<uint32_t>(std::fmax(va, vb))) << a << " " << b;
+        }
+    }
+}
+
 TEST(RandomSource, RangesAndRepeatability) {
     Random::InitState(42);
     std::set<int> ints;

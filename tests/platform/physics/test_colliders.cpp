@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/platform/physics/PhysicsFixture.h"
 
 namespace {
@@ -55,6 +57,70 @@ TEST_F(ColliderTest, ColliderBelongsToTheBodyOnItsObjectOrItsNearestParent) {
     auto* own = leaf->gameObject()->AddComponent<Rigidbody>();
     EXPECT_EQ(leaf->attachedRigidbody(), own);
     EXPECT_EQ(Box("static", Vector3::zero())->attachedRigidbody(), nullptr);
+}
+
+TEST_F(ColliderTest, TheBodyFollowsReparentingAndBodiesGoing) {
+    Rigidbody* first = Car("first", {0, 0, 0});
+    Rigidbody* second = Car("second", {0, 0, 20});
+    auto* part = Box("part", {0, 10, 0});
+    part->transform()->SetParent(first->transform());
+    Step();
+    EXPECT_EQ(part->attachedRigidbody(), first);
+    part->transform()->SetParent(second->transform());
+    EXPECT_EQ(part->attachedRigidbody(), second);
+    Destroy(second);
+    Step();
+    EXPECT_EQ(part->attachedRigidbody(), nullptr);
+    EXPECT_EQ(Physics::OverlapBounds(part->bounds()).size(), 1u);   // still there, static now
+}
+
+TEST_F(ColliderTest, AStaticPartThatJoinsABodyStartsTouching) {
+    Box("volume", {0, 0, 50}, {10, 4, 10}, true);
+    auto* part = Box("part", {0, 0, 50});
+    Watch(part, "part");
+    Step(2);
+    EXPECT_TRUE(log.calls.empty());   // static meets static: nothing
+    Rigidbody* car = Car("car", {0, 0, 0});
+    part->transform()->SetParent(car->transform());
+    Step();
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"part.TriggerEnter:volume"}));
+}
+
+TEST_F(ColliderTest, CollidersMovedFromAboveAreFoundWhereTheyNowAre) {
+    // Each case moves the grandparent after a step and looks for both boxes of the child,
+    // which share one transform, at their new place.
+    struct Case {
+        const char* what;
+        void (*move)(Transform*);
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {"position", [](Transform* t) { t->position({100, 0, 0}); }, {100, 0, 10}},
+        {"local position", [](Transform* t) { t->localPosition({0, 0, -100}); }, {0, 0, -90}},
+        {"rotation", [](Transform* t) { t->Rotate({0, 90, 0}); }, {10, 0, 0}},
+        {"scale", [](Transform* t) { t->localScale({1, 1, 3}); }, {0, 0, 30}},
+        {"new parent", [](Transform* t) { t->SetParent(GameObject::Create("far")->transform(), false); t->parent()->position({0, 50, 0}); },
+         {0, 50, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Transform* grand = GameObject::Create("grand")->transform();
+        Transform* parent = GameObject::Create("parent")->transform();
+        parent->SetParent(grand);
+        auto* first = Box("child", {0, 0, 10});
+        auto* second = first->gameObject()->AddComponent<BoxCollider>();
+        first->transform()->SetParent(parent);
+        Step();
+        ASSERT_EQ(Physics::OverlapBounds(Bounds({0, 0, 10}, Vector3::one())).size(), 2u);
+        c.move(grand);
+        Step();
+        EXPECT_TRUE(Physics::OverlapBounds(Bounds({0, 0, 10}, Vector3::one())).empty());
+        std::vector<Collider*> found = Physics::OverlapBounds(Bounds(c.expected, Vector3::one()));
+        EXPECT_EQ(found.size(), 2u);
+        for (Collider* box : {static_cast<Collider*>(first), static_cast<Collider*>(second)})
+            EXPECT_NE(std::find(found.begin(), found.end(), box), found.end());
+        Engine::Get().Reset();
+    }
 }
 
 TEST_F(ColliderTest, LayerIsTheObjectsLayer) {

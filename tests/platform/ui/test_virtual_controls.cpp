@@ -165,6 +165,23 @@ TEST_F(VirtualControlsTest, AnInactiveWidgetIsNotPressed) {
     EXPECT_EQ(clicks, 0);
 }
 
+// A new table counts for what is held already, with no key moving.
+TEST_F(VirtualControlsTest, ATableChangedWhileAKeyIsHeldPressesAtOnce) {
+    VirtualControls::Bind("Horn", button->gameObject());
+    Key(KeyCode::J, true);
+    driver.Step(2);
+    EXPECT_FALSE(button->isPointerDown());
+    EXPECT_FALSE(VirtualControls::anyHeld());
+    VirtualControls::SetInputs("Horn", {ControlInput::Key(KeyCode::J)});
+    EXPECT_TRUE(VirtualControls::anyHeld());
+    driver.Step();
+    EXPECT_TRUE(button->isPointerDown());
+    VirtualControls::SetInputs("Horn", {ControlInput::Key(KeyCode::H)});
+    driver.Step();
+    EXPECT_FALSE(button->isPointerDown());
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(VirtualControlsTest, TheInputTableCanBeChanged) {
     VirtualControls::SetInputs("Horn", {ControlInput::Key(KeyCode::J)});
     VirtualControls::Bind("Horn", button->gameObject());

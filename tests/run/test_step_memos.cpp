@@ -1,11 +1,12 @@
-// The memo behind the traffic's eased values: it must hand back exactly what the function
-// would, so it may skip the work only when every argument is the same bit for bit.
+// The memos behind the cars' per-step values: they must leave the run exactly as the plain
+// code would, so they may skip work only when every input is the same bit for bit.
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "platform/math/Vector3.h"
 #include "run/LastResult.h"
+#include "run/SettledUpdate.h"
 
 TEST(LastResult, WorksAgainWhenAnyArgumentChangesBitForBit) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -32,5 +33,30 @@ TEST(LastResult, WorksAgainWhenAnyArgumentChangesBitForBit) {
         if (c.a == c.a) {
             EXPECT_EQ(got, c.a + c.b.z);
         }
+    }
+}
+
+// An update that changed something must run again on the same inputs (it has not settled);
+// one that changed nothing is skipped until an input differs.
+TEST(SettledUpdate, SkipsOnlyWhatLastLeftEverythingAsItWas) {
+    struct Case {
+        float input;
+        bool changes;   // what the update reports when it runs
+        bool runs;
+    } cases[] = {
+        {1, true, true}, {1, false, true}, {1, false, false}, {2, false, true},
+        {2, true, false}, {-0.0f, false, true}, {0.0f, false, true}, {0.0f, false, false},
+    };
+    SettledUpdate<float> guard;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        bool ran = false;
+        guard(
+            [&] {
+                ran = true;
+                return !c.changes;
+            },
+            c.input);
+        EXPECT_EQ(ran, c.runs);
     }
 }

@@ -1,0 +1,23 @@
+#pragma once
+// Guards an update that reads a transform and writes it back, as the gauges' needles do
+// through Euler angles: once the update left everything as it was for some inputs (the
+// transform's own pose among them), running it again on the same inputs, bit for bit,
+// would change nothing either, so it is skipped until an input moves.
+#include "run/BitKey.h"
+
+template <class... Args>
+class SettledUpdate {
+public:
+    // `update` runs unless it is settled on `args`; it returns whether it changed nothing.
+    template <class F>
+    void operator()(F&& update, const Args&... args) {
+        const BitKey<Args...> key(args...);
+        if (settled_ && key == key_) return;
+        key_ = key;
+        settled_ = update();
+    }
+
+private:
+    BitKey<Args...> key_;
+    bool settled_ = false;
+};
