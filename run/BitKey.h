@@ -21,3 +21,8 @@ public:
 private:
     std::array<unsigned char, (sizeof(Args) + ... + 0)> bytes_{};
 };
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return BitKey<T>(a) == BitKey<T>(b);
+}

@@ -82,8 +82,15 @@ void CarAI::FixedUpdate() {
 
     speed = Mathf::Lerp(speed, targetSpeed, 2.0f * dt);
     Transform* self = transform();
-    self->rotation(heading_([](const Quaternion& from, const Quaternion& to, float k) { return Quaternion::Lerp(from, to, k); },
-                            self->rotation(), steeringAngle, 3.0f * dt));
+    const Quaternion heading = steeringAngle;
+    const float turn = 3.0f * dt;
+    heading_(
+        [self, heading, turn] {
+            const Quaternion before = self->localRotation();
+            self->rotation(Quaternion::Lerp(self->rotation(), heading, turn));
+            return SameBits(before, self->localRotation());
+        },
+        self, self->localRotation(), ParentRotation(self), heading, turn);
     if (rigid) {
         const Vector3 ahead = ahead_([self](const Quaternion&) { return self->forward(); }, self->rotation()) * speed;
         rigid->velocity(velocity_([](Vector3 from, Vector3 to, float k) { return Vector3::Slerp(from, to, k); },

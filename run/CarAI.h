@@ -18,6 +18,7 @@
 #include "run/AIType.h"
 #include "run/Dir.h"
 #include "run/LastResult.h"
+#include "run/SettledUpdate.h"
 #include "run/Way.h"
 
 class CarAI : public Behaviour {
@@ -96,9 +97,9 @@ private:
     Vector3 RayOrigin() const;
 
     // The step's eased values, kept while their inputs hold: a car cruising straight asks
-    // for the same ones step after step.
+    // for the same ones step after step, and its heading settles on the lane's.
     LastResult<Quaternion, Vector3> wheelSpin_;                     // rotateTemp as a rotation
-    LastResult<Quaternion, Quaternion, Quaternion, float> heading_;   // eased towards steeringAngle
+    SettledUpdate<Transform*, Quaternion, Quaternion, Quaternion, float> heading_;   // eased towards steeringAngle
     LastResult<Vector3, Quaternion> ahead_;                         // forward() at a heading
     LastResult<Vector3, Vector3, Vector3, float> velocity_;         // eased towards ahead · speed
     LastResult<Vector3, Vector3, float> spin_;                      // angular velocity eased to rest

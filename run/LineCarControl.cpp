@@ -97,12 +97,6 @@ int32_t LineCarControl::CameraPoint() const {
     return gc ? gc->currentCameraParentIndex : -1;
 }
 
-namespace {
-bool SameBits(const Quaternion& a, const Quaternion& b) { return BitKey<Quaternion>(a) == BitKey<Quaternion>(b); }
-// What a world-rotation read or write of `t` goes through besides its own rotation.
-Quaternion ParentRotation(const Transform* t) { return t->parent() ? t->parent()->rotation() : Quaternion::identity(); }
-}  // namespace
-
 void LineCarControl::Move(float steer, float accel, int32_t brake) {
     const float dt = Time::deltaTime();
     steer = Mathf::Clamp(steer, -1.0f, 1.0f);

@@ -3,6 +3,7 @@
 // through Euler angles: once the update left everything as it was for some inputs (the
 // transform's own pose among them), running it again on the same inputs, bit for bit,
 // would change nothing either, so it is skipped until an input moves.
+#include "platform/core/Transform.h"
 #include "run/BitKey.h"
 
 template <class... Args>
@@ -21,3 +22,9 @@ private:
     BitKey<Args...> key_;
     bool settled_ = false;
 };
+
+// What reading or writing a world rotation of `t` depends on besides its own local rotation:
+// it belongs in the inputs of an update that does either.
+inline Quaternion ParentRotation(const Transform* t) {
+    return t->parent() ? t->parent()->rotation() : Quaternion::identity();
+}

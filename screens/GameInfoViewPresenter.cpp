@@ -55,13 +55,29 @@ Routine GameInfoViewPresenter::TakeBadgeSlots() {
 }
 
 void GameInfoViewPresenter::UpdateCurrentSpeed(float speed) {
-    SetText(txtCurrentSpeed, NumberFormat::Pad(std::lround(speed), 2));
+    // The readout changes with whole km/h, not every frame: it is formatted again only then,
+    // or when something else has written over it.
+    const long kmh = std::lround(speed);
+    if (txtCurrentSpeed && (kmh != shownKmh_ || txtCurrentSpeed->text() != shownKmhText_)) {
+        shownKmh_ = kmh;
+        shownKmhText_ = NumberFormat::Pad(kmh, 2);
+        SetText(txtCurrentSpeed, shownKmhText_);
+    }
     // A negative speed gives 0 through the clamp, so the needle rests at its zero mark.
     const float k = std::clamp(speed / kNeedleFullSpeed, 0.0f, 1.0f);
     temp.x = 0;
     temp.y = 0;
     temp.z = kNeedleZero - kNeedleSweep * k;
-    if (imgIndic) imgIndic->transform()->localEulerAngles(temp);
+    if (Transform* needle = imgIndic ? imgIndic->transform() : nullptr) {
+        const Vector3 angles = temp;
+        needleTurn_(
+            [needle, angles] {
+                const Quaternion before = needle->localRotation();
+                needle->localEulerAngles(angles);
+                return SameBits(before, needle->localRotation());
+            },
+            needle, needle->localRotation(), angles);
+    }
 }
 
 void GameInfoViewPresenter::UpdateScore(int32_t score) { SetText(txtScore, NumberFormat::Int(score)); }

@@ -14,6 +14,7 @@
 #include "platform/core/Routine.h"
 #include "platform/math/Vector3.h"
 #include "run/RunScreenLinks.h"
+#include "run/SettledUpdate.h"
 #include "screens/PanelBase.h"
 
 class Image;
@@ -80,6 +81,11 @@ protected:
 
 private:
     Routine TakeBadgeSlots();
+
+    long shownKmh_ = 0;            // what the speed readout was last formatted from
+    std::string shownKmhText_;
+    // The needle's Euler angles are turned into a rotation again only when they change.
+    SettledUpdate<Transform*, Quaternion, Vector3> needleTurn_;
 };
 
 // The figures panel under `canvas` (stretched over it), with its widget tree.
