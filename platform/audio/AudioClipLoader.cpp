@@ -5,9 +5,9 @@
 #include "platform/core/Resources.h"
 
 void RegisterAudioClipLoader() {
-    Resources::RegisterLoader<AudioClip>(
-        {".wav", ".ogg"}, [](Resources::Bytes&& bytes, const std::string& name) -> std::shared_ptr<AudioClip> {
-            ClipDecodeResult decoded = ClipDecoder::DecodeDeferred(std::move(bytes), name);
+    Resources::RegisterMappedLoader<AudioClip>(
+        {".wav", ".ogg"}, [](const Resources::MappedFile& file, const std::string& name) -> std::shared_ptr<AudioClip> {
+            ClipDecodeResult decoded = ClipDecoder::DecodeDeferred(file.owner, file.bytes, name);
             if (!decoded) {
                 Debug::LogError("AudioClip '" + name + "' could not be decoded: " + decoded.error);
                 return nullptr;

@@ -320,14 +320,19 @@ ClipDecodeResult ClipDecoder::DecodeWav(std::span<const uint8_t> b, std::string 
 }
 
 ClipDecodeResult ClipDecoder::DecodeDeferred(std::vector<uint8_t> bytes, std::string name) {
-    if (Sniff(bytes) != Format::Wav) return Decode(bytes, std::move(name));
     auto file = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+    return DecodeDeferred(file, *file, std::move(name));
+}
+
+ClipDecodeResult ClipDecoder::DecodeDeferred(std::shared_ptr<const void> owner, std::span<const uint8_t> bytes,
+                                             std::string name) {
+    if (Sniff(bytes) != Format::Wav) return Decode(bytes, std::move(name));
     WavLayout wav;
-    if (auto err = ParseWav(*file, wav)) return Fail(*err);
+    if (auto err = ParseWav(bytes, wav)) return Fail(*err);
     const int frames = static_cast<int>(wav.count / static_cast<size_t>(wav.format.channels));
-    // The layout points into the file the decode keeps alive.
+    // The layout points into the bytes the decode keeps alive.
     AudioClip clip(std::move(name), wav.format.channels, static_cast<int>(wav.format.rate), frames,
-                   [file, wav] { return ConvertWav(wav); });
+                   [owner = std::move(owner), wav] { return ConvertWav(wav); });
     return {std::move(clip), {}};
 }
 

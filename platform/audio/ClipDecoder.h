@@ -4,6 +4,7 @@
 // crash or a read past the buffer.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,6 +34,9 @@ public:
     // As Decode, but a WAV clip keeps the file and converts its samples on their first
     // read; the file's structure is still checked here, so a bad file fails at once.
     static ClipDecodeResult DecodeDeferred(std::vector<uint8_t> bytes, std::string name);
+    // The same over bytes that stay valid while `owner` lives (a mapped file).
+    static ClipDecodeResult DecodeDeferred(std::shared_ptr<const void> owner, std::span<const uint8_t> bytes,
+                                           std::string name);
     // Ogg Vorbis. Every Ogg page is checked (structure and CRC) before the Vorbis
     // decoder sees the data, so damaged files are refused up front.
     static ClipDecodeResult DecodeOgg(std::span<const uint8_t> bytes, std::string name);

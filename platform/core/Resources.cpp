@@ -1,5 +1,10 @@
 #include "platform/core/Resources.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -12,7 +17,9 @@ namespace fs = std::filesystem;
 namespace {
 struct Loader {
     std::vector<std::string> extensions;
+    // One of the two.
     std::function<std::shared_ptr<void>(Resources::Bytes&&, const std::string&)> load;
+    std::function<std::shared_ptr<void>(const Resources::MappedFile&, const std::string&)> loadMapped;
 };
 struct ResState {
     std::vector<std::string> extra;
@@ -55,6 +62,26 @@ std::optional<Buffer> ReadFile(const fs::path& p) {
     ss << in.rdbuf();
     const std::string all = ss.str();
     return Buffer(all.begin(), all.end());
+}
+
+std::optional<Resources::MappedFile> MapFile(const fs::path& p) {
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    void* at = MAP_FAILED;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0)
+        at = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (at == MAP_FAILED) {
+        // Empty, or not mappable: read it instead.
+        auto data = ReadFile<Resources::Bytes>(p);
+        if (!data) return std::nullopt;
+        auto owned = std::make_shared<const Resources::Bytes>(std::move(*data));
+        return Resources::MappedFile{*owned, owned};
+    }
+    const size_t size = static_cast<size_t>(st.st_size);
+    std::shared_ptr<const void> owner(at, [size](const void* m) { ::munmap(const_cast<void*>(m), size); });
+    return Resources::MappedFile{{static_cast<const uint8_t*>(at), size}, std::move(owner)};
 }
 }  // namespace
 
@@ -105,7 +132,12 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
 }
 
 void Resources::RegisterLoaderFor(std::type_index type, std::vector<std::string> extensions, AnyLoader load) {
-    R().loaders[type] = Loader{std::move(extensions), std::move(load)};
+    R().loaders[type] = Loader{std::move(extensions), std::move(load), nullptr};
+}
+
+void Resources::RegisterMappedLoaderFor(std::type_index type, std::vector<std::string> extensions,
+                                        AnyMappedLoader load) {
+    R().loaders[type] = Loader{std::move(extensions), nullptr, std::move(load)};
 }
 
 std::shared_ptr<void> Resources::LoadAsset(std::type_index type, const std::string& path) {
@@ -121,8 +153,13 @@ std::shared_ptr<void> Resources::LoadAsset(std::type_index type, const std::stri
             asset = t;
         }
     } else if (auto l = s.loaders.find(type); l != s.loaders.end()) {
-        if (auto p = Resolve(path, l->second.extensions))
-            if (auto data = ReadFile<Bytes>(*p)) asset = l->second.load(std::move(*data), p->stem().string());
+        if (auto p = Resolve(path, l->second.extensions)) {
+            if (l->second.loadMapped) {
+                if (auto file = MapFile(*p)) asset = l->second.loadMapped(*file, p->stem().string());
+            } else if (auto data = ReadFile<Bytes>(*p)) {
+                asset = l->second.load(std::move(*data), p->stem().string());
+            }
+        }
     }
     s.cache[key] = asset;
     return asset;

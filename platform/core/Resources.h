@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -51,6 +52,21 @@ public:
                           });
     }
 
+    // A whole file mapped read-only: its pages are read only when touched, so a loader that
+    // keeps a large file for later (a clip decoding on first play) reads next to nothing.
+    struct MappedFile {
+        std::span<const uint8_t> bytes;
+        std::shared_ptr<const void> owner;   // keeps `bytes` valid
+    };
+    template <class T>
+    static void RegisterMappedLoader(std::vector<std::string> extensions,
+                                     std::function<std::shared_ptr<T>(const MappedFile&, const std::string& name)> load) {
+        RegisterMappedLoaderFor(typeid(T), std::move(extensions),
+                                [load](const MappedFile& f, const std::string& n) -> std::shared_ptr<void> {
+                                    return load(f, n);
+                                });
+    }
+
     static void RegisterTemplate(const std::string& path, Template t);
     // Null when no template is registered under the path.
     static const Template* LoadTemplate(const std::string& path);
@@ -64,6 +80,9 @@ public:
 
 private:
     using AnyLoader = std::function<std::shared_ptr<void>(Bytes&&, const std::string&)>;
+    using AnyMappedLoader = std::function<std::shared_ptr<void>(const MappedFile&, const std::string&)>;
     static std::shared_ptr<void> LoadAsset(std::type_index type, const std::string& path);
     static void RegisterLoaderFor(std::type_index type, std::vector<std::string> extensions, AnyLoader load);
+    static void RegisterMappedLoaderFor(std::type_index type, std::vector<std::string> extensions,
+                                        AnyMappedLoader load);
 };

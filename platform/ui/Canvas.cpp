@@ -144,5 +144,8 @@ std::vector<Canvas*> Canvas::all() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : all()) c->UpdateLayout();
+    // Every frame: each root lays out only its own tree, so they need no sorted copy.
+    const std::vector<Canvas*>& canvases = Registry();
+    for (size_t i = 0; i < canvases.size(); ++i)
+        if (canvases[i]->isRootCanvas()) canvases[i]->UpdateLayout();
 }

@@ -7,6 +7,7 @@ void CanvasGroup::alpha(float a) { alpha_ = Mathf::Clamp01(a); }
 
 CanvasGroup::State CanvasGroup::StateAt(const Transform* t) {
     State s;
+    if (live_ == 0) return s;
     for (; t; t = t->parent()) {
         // Asked for every selectable each frame: most objects hold no group, and finding
         // that out needs no list.

@@ -6,6 +6,8 @@ class Transform;
 
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() { ++live_; }
+    ~CanvasGroup() override { --live_; }
     float alpha() const { return alpha_; }
     void alpha(float a);
     bool interactable() const { return interactable_; }
@@ -25,6 +27,9 @@ public:
     static State StateAt(const Transform* t);
 
 private:
+    // Groups in existence: with none, StateAt needs no walk up the tree (every widget
+    // asks each frame, and most screens hold no group at all).
+    static inline int live_ = 0;
     float alpha_ = 1.0f;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

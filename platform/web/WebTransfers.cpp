@@ -1,7 +1,6 @@
 #include "platform/web/WebTransfers.h"
 
-#include <curl/curl.h>
-
+#include <condition_variable>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -9,6 +8,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/web/CurlLibrary.h"
 #include "platform/web/WebRequest.h"
 
 namespace {
@@ -44,17 +44,17 @@ Outcome ReadLocal(const std::string& path, size_t maxBytes) {
 }
 
 // Proxies never serve this machine's own addresses.
-bool IsLoopback(const std::string& url) {
-    CURLU* u = curl_url();
+bool IsLoopback(const CurlLibrary& curl, const std::string& url) {
+    CURLU* u = curl.url();
     bool loopback = false;
     char* host = nullptr;
-    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
+    if (curl.url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl.url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
         std::string h(host);
         loopback = h == "localhost" || StartsWith(h, "127.") || h == "[::1]" || h == "::1";
     }
-    curl_free(host);
-    curl_url_cleanup(u);
+    curl.free(host);
+    curl.url_cleanup(u);
     return loopback;
 }
 
@@ -86,7 +86,9 @@ public:
 }  // namespace
 
 struct WebTransfers::Worker {
-    CURLM* multi = nullptr;
+    const CurlLibrary* curl = nullptr;
+    CURLM* multi = nullptr;   // from the first network transfer on; set under the mutex
+    std::condition_variable wake;   // submissions while there is no multi handle to wake
     std::map<CURL*, std::unique_ptr<Transfer>> active;
 };
 
@@ -96,11 +98,7 @@ WebTransfers& WebTransfers::Get() {
     return *transfers;
 }
 
-WebTransfers::WebTransfers() : worker_(new Worker()) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    worker_->multi = curl_multi_init();
-    std::thread([this] { Run(); }).detach();
-}
+WebTransfers::WebTransfers() : worker_(new Worker()) { std::thread([this] { Run(); }).detach(); }
 
 void WebTransfers::InstallModule() {
     static WebModule module;
@@ -108,11 +106,14 @@ void WebTransfers::InstallModule() {
 }
 
 void WebTransfers::Submit(std::shared_ptr<WebRequest> request) {
+    CURLM* multi = nullptr;
     {
         std::lock_guard lock(mutex_);
         incoming_.push_back(std::move(request));
+        multi = worker_->multi;
     }
-    curl_multi_wakeup(worker_->multi);
+    worker_->wake.notify_one();
+    if (multi) worker_->curl->multi_wakeup(multi);
 }
 
 void WebTransfers::Finished(std::shared_ptr<WebRequest> request) {
@@ -132,11 +133,12 @@ void WebTransfers::CompleteFinished() {
 void WebTransfers::Run() {
     Worker& w = *worker_;
     auto finish = [&w](CURL* easy, CURLcode code) {
+        const CurlLibrary& curl = *w.curl;
         auto node = w.active.extract(easy);
         Transfer& t = *node.mapped();
         Outcome out;
         if (code == CURLE_OK) {
-            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &out.responseCode);
+            curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &out.responseCode);
             out.data = std::move(t.body);
             if (out.responseCode >= 400) {
                 out.result = Result::ProtocolError;
@@ -152,11 +154,11 @@ void WebTransfers::Run() {
             out.error = "Request timeout";
         } else {
             out.result = Result::ConnectionError;
-            out.error = t.errorText[0] ? t.errorText : curl_easy_strerror(code);
+            out.error = t.errorText[0] ? t.errorText : curl.easy_strerror(code);
         }
-        curl_multi_remove_handle(w.multi, easy);
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(t.headers);
+        curl.multi_remove_handle(w.multi, easy);
+        curl.easy_cleanup(easy);
+        curl.slist_free_all(t.headers);
         t.request->Ended(std::move(out));
     };
 
@@ -168,34 +170,40 @@ void WebTransfers::Run() {
         }
         for (auto& request : batch) {
             const std::string& url = request->url();
-            if (Application::IsWebLink(url)) {
+            if (Application::IsWebLink(url) && !OpenNetwork(w)) {
+                Outcome out;
+                out.result = Result::ConnectionError;
+                out.error = w.curl ? "cannot start network transfers" : "network transfers unavailable";
+                request->Ended(std::move(out));
+            } else if (Application::IsWebLink(url)) {
+                const CurlLibrary& curl = *w.curl;
                 auto t = std::make_unique<Transfer>();
                 t->request = request;
                 t->maxBytes = request->maxBytes();
-                CURL* e = curl_easy_init();
+                CURL* e = curl.easy_init();
                 t->easy = e;
-                curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-                curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-                curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-                curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-                curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-                curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-                curl_easy_setopt(e, CURLOPT_TIMEOUT, static_cast<long>(request->timeout()));
-                curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
-                curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, Receive);
-                curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+                curl.easy_setopt(e, CURLOPT_URL, url.c_str());
+                curl.easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+                curl.easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+                curl.easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+                curl.easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+                curl.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+                curl.easy_setopt(e, CURLOPT_TIMEOUT, static_cast<long>(request->timeout()));
+                curl.easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+                curl.easy_setopt(e, CURLOPT_WRITEFUNCTION, Receive);
+                curl.easy_setopt(e, CURLOPT_WRITEDATA, t.get());
                 std::string agent = "Rushlane/" + Application::version();
-                curl_easy_setopt(e, CURLOPT_USERAGENT, agent.c_str());
-                if (IsLoopback(url)) curl_easy_setopt(e, CURLOPT_NOPROXY, "*");
+                curl.easy_setopt(e, CURLOPT_USERAGENT, agent.c_str());
+                if (IsLoopback(curl, url)) curl.easy_setopt(e, CURLOPT_NOPROXY, "*");
                 if (request->method() == "POST") {
-                    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(request->body_.size()));
-                    curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, request->body_.c_str());
+                    curl.easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(request->body_.size()));
+                    curl.easy_setopt(e, CURLOPT_COPYPOSTFIELDS, request->body_.c_str());
                 }
                 for (auto& [name, value] : request->headers_)
-                    t->headers = curl_slist_append(t->headers, (name + ": " + value).c_str());
-                if (t->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+                    t->headers = curl.slist_append(t->headers, (name + ": " + value).c_str());
+                if (t->headers) curl.easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
                 w.active.emplace(e, std::move(t));
-                curl_multi_add_handle(w.multi, e);
+                curl.multi_add_handle(w.multi, e);
             } else if (std::string path = LocalPath(url); request->allowLocalFiles() && !path.empty()) {
                 request->Ended(ReadLocal(path, request->maxBytes()));
             } else {
@@ -206,11 +214,33 @@ void WebTransfers::Run() {
             }
         }
 
-        int running = 0;
-        curl_multi_perform(w.multi, &running);
-        int queued = 0;
-        while (CURLMsg* msg = curl_multi_info_read(w.multi, &queued))
-            if (msg->msg == CURLMSG_DONE) finish(msg->easy_handle, msg->data.result);
-        curl_multi_poll(w.multi, nullptr, 0, 1000, nullptr);
+        if (w.multi) {
+            int running = 0;
+            w.curl->multi_perform(w.multi, &running);
+            int queued = 0;
+            while (CURLMsg* msg = w.curl->multi_info_read(w.multi, &queued))
+                if (msg->msg == CURLMSG_DONE) finish(msg->easy_handle, msg->data.result);
+        }
+        {
+            std::unique_lock lock(mutex_);
+            if (!incoming_.empty()) continue;
+            if (!w.multi) {
+                w.wake.wait(lock, [this] { return !incoming_.empty(); });
+                continue;
+            }
+        }
+        // A submission from here on sees the multi handle and wakes the poll.
+        w.curl->multi_poll(w.multi, nullptr, 0, 1000, nullptr);
     }
+}
+
+bool WebTransfers::OpenNetwork(Worker& w) {
+    if (w.multi) return true;
+    w.curl = CurlLibrary::Get();
+    if (!w.curl) return false;
+    CURLM* multi = w.curl->multi_init();
+    if (!multi) return false;
+    std::lock_guard lock(mutex_);
+    w.multi = multi;
+    return true;
 }

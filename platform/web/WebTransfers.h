@@ -23,8 +23,10 @@ public:
 private:
     WebTransfers();
     void Run();
-
     struct Worker;
+    // Loads libcurl and makes the multi handle on the first network transfer (worker thread).
+    bool OpenNetwork(Worker& w);
+
     std::mutex mutex_;
     std::vector<std::shared_ptr<WebRequest>> incoming_;
     std::vector<std::shared_ptr<WebRequest>> finished_;

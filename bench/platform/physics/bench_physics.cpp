@@ -63,6 +63,29 @@ void BM_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep);
 
+// The same traffic between 200 barriers that never move, each a box under a post, and one
+// region query per step: what does not move should cost little.
+void BM_PhysicsStepBetweenBarriers(benchmark::State& state) {
+    Traffic traffic;
+    for (int i = 0; i < 200; ++i) {
+        Transform* post = GameObject::Create("post")->transform();
+        post->position({i % 2 ? 9.0f : -9.0f, 0, (i / 2) * 2.0f});
+        auto* go = GameObject::Create("barrier");
+        go->transform()->SetParent(post, false);
+        go->AddComponent<BoxCollider>()->size({0.5f, 1.0f, 2.0f});
+    }
+    PhysicsWorld& world = PhysicsWorld::Get();
+    int steps = 0;
+    size_t found = 0;
+    for (auto _ : state) {
+        world.FixedStep();
+        found += Physics::OverlapBounds(Bounds(traffic.cars[0]->position(), {20, 4, 60})).size();
+        if (++steps % 100 == 0) traffic.TurnBackNow();
+    }
+    benchmark::DoNotOptimize(found);
+}
+BENCHMARK(BM_PhysicsStepBetweenBarriers);
+
 void BM_Raycast(benchmark::State& state) {
     Traffic traffic;
     PhysicsWorld::Get().FixedStep();
