@@ -77,8 +77,7 @@ void AudioModule::deviceName(std::string name) { DeviceName() = std::move(name);
 void AudioModule::EndFrame() {
     const AudioListener* listener = AudioListener::current();
     std::vector<GameObject*> finished;
-    for (AudioSource* source : AudioSource::All())
-        if (source->Sync(listener)) finished.push_back(source->gameObject());
+    AudioSource::SyncAll(listener, finished);
     for (GameObject* go : finished) Destroy(go);
 
     ListenerPose pose;

@@ -31,6 +31,13 @@ std::vector<AudioSource*> AudioSource::All() {
     return out;
 }
 
+void AudioSource::SyncAll(const AudioListener* listener, std::vector<GameObject*>& finished) {
+    // In place, every frame: syncing a source neither makes nor removes one.
+    const std::vector<AudioSource*>& sources = Registry();
+    for (size_t i = 0; i < sources.size(); ++i)
+        if (sources[i]->alive() && sources[i]->Sync(listener)) finished.push_back(sources[i]->gameObject());
+}
+
 void AudioSource::DropVoices() {
     for (AudioSource* s : Registry()) s->voice_.reset();
 }

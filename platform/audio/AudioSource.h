@@ -91,6 +91,8 @@ private:
     static void RefreshAll();
     // The end of the frame: settings to the voice; true when a temporary source is done.
     bool Sync(const AudioListener* listener);
+    // Sync for every source, in creation order; the objects of finished temporary ones.
+    static void SyncAll(const AudioListener* listener, std::vector<GameObject*>& finished);
     float Gain(const AudioListener* listener) const;
     VoiceSettings Settings(const AudioListener* listener) const;
     bool CanPlay(const char* what) const;
