@@ -9,9 +9,8 @@ class LastResult {
 public:
     template <class F>
     const Result& operator()(F&& f, const Args&... args) {
-        const BitKey<Args...> key(args...);
-        if (!known_ || !(key == key_)) {
-            key_ = key;
+        if (!known_ || !key_.Holds(args...)) {
+            key_ = BitKey<Args...>(args...);
             result_ = f(args...);
             known_ = true;
         }

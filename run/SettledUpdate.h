@@ -12,9 +12,8 @@ public:
     // `update` runs unless it is settled on `args`; it returns whether it changed nothing.
     template <class F>
     void operator()(F&& update, const Args&... args) {
-        const BitKey<Args...> key(args...);
-        if (settled_ && key == key_) return;
-        key_ = key;
+        if (settled_ && key_.Holds(args...)) return;
+        key_ = BitKey<Args...>(args...);
         settled_ = update();
     }
 

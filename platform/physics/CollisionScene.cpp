@@ -8,6 +8,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/AllPairsBroadphase.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -181,7 +182,7 @@ struct BoundsCollector : btBroadphaseAabbCallback {
 struct CollisionScene::Impl {
     btDefaultCollisionConfiguration config;
     SceneDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
+    AllPairsBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &config};
     std::vector<std::unique_ptr<ColliderProxy>> proxies;
     // What Transform::poseVersion and Collider::shapeVersion read at the last sync.

@@ -49,6 +49,22 @@ TEST_F(CollisionTest, ContactLastsWhileTheBoxesOverlapAndEndsOnce) {
     EXPECT_EQ(aLog->triggerStays, 0);
 }
 
+TEST_F(CollisionTest, ContactsComeAndGoInTurnWhileAnOlderOneHolds) {
+    // Walls along the way are met one at a time while a long zone around them is touched
+    // throughout: each ends alone, and the zone's contact neither ends nor starts again.
+    Rigidbody* a = Car("a", {0, 0, -10}, {0, 0, 10});
+    for (int i = 0; i < 3; ++i) Box("w" + std::to_string(i), {0, 0, 6.0f * static_cast<float>(i)}, {4, 4, 1});
+    Box("zone", {0, 0, 6}, {4, 4, 30}, true);
+    EventLog* aLog = Watch(a, "a");
+    Step(150);   // past the last wall, still in the zone
+    EXPECT_EQ(log.calls, (Calls{"a.TriggerEnter:zone", "a.CollisionEnter:w0", "a.CollisionExit:w0",
+                                "a.CollisionEnter:w1", "a.CollisionExit:w1", "a.CollisionEnter:w2",
+                                "a.CollisionExit:w2"}));
+    EXPECT_EQ(aLog->triggerStays, 149);
+    Step(100);
+    EXPECT_EQ(log.calls.back(), "a.TriggerExit:zone");
+}
+
 TEST_F(CollisionTest, BoxesThatOnlyComeCloseDoNotTouch) {
     // Bullet keeps a manifold for overlapping bounds; a gap of 1 cm is still no contact.
     Car("a", {0, 0, 0});

@@ -1,0 +1,184 @@
+#include "platform/physics/AllPairsBroadphase.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+// How much a moving proxy's box is grown by, as Bullet's tree grows its leaves.
+constexpr float kLeafMargin = 0.05f;
+
+// The ray cull runs in double and grows each box by this much, so rounding can only let an
+// extra box through to the exact test, never drop one the ray touches.
+constexpr double kRayPad = 1e-3;
+
+// Whether the segment from + t * (to - from), t in [0, 1], meets the box [lo, hi].
+bool SegmentMeets(const double from[3], const double to[3], const double lo[3], const double hi[3]) {
+    double tmin = 0.0, tmax = 1.0;
+    for (int k = 0; k < 3; ++k) {
+        double d = to[k] - from[k];
+        if (d == 0.0) {
+            if (from[k] < lo[k] || from[k] > hi[k]) return false;
+            continue;
+        }
+        double t1 = (lo[k] - from[k]) / d, t2 = (hi[k] - from[k]) / d;
+        if (t1 > t2) std::swap(t1, t2);
+        tmin = std::max(tmin, t1);
+        tmax = std::min(tmax, t2);
+        if (tmin > tmax) return false;
+    }
+    return true;
+}
+}  // namespace
+
+AllPairsBroadphase::AllPairsBroadphase() = default;
+AllPairsBroadphase::~AllPairsBroadphase() = default;
+
+btBroadphaseProxy* AllPairsBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int /*shapeType*/,
+                                                   void* userPtr, int collisionFilterGroup, int collisionFilterMask,
+                                                   btDispatcher*) {
+    if (free_.empty()) {
+        if (used_ == words_ * 64) Grow();
+        free_.push_back(used_++);
+    }
+    size_t slot = free_.back();
+    free_.pop_back();
+    auto proxy = std::make_unique<Proxy>();
+    proxy->m_clientObject = userPtr;
+    proxy->m_collisionFilterGroup = collisionFilterGroup;
+    proxy->m_collisionFilterMask = collisionFilterMask;
+    proxy->m_uniqueId = ++lastId_;
+    proxy->slot = slot;
+    Proxy* p = proxy.get();
+    proxies_[slot] = std::move(proxy);
+    p->m_aabbMin = aabbMin;
+    p->m_aabbMax = aabbMax;
+    boxes_[slot] = BoxOf(aabbMin, aabbMax);
+    stage_[slot] = stageNow_;
+    boundsStale_ = true;
+    return p;
+}
+
+void AllPairsBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+    // Through the dispatcher, so the pairs' manifolds go with them.
+    pairs_.removeOverlappingPairsContainingProxy(proxy, dispatcher);
+    size_t slot = static_cast<Proxy*>(proxy)->slot;
+    for (size_t i = 0; i < used_; ++i)
+        if (i != slot) SetPaired(std::min(i, slot), std::max(i, slot), false);
+    boxes_[slot] = Box{{kInf, kInf, kInf}, {-kInf, -kInf, -kInf}};
+    proxies_[slot].reset();
+    free_.push_back(slot);
+    boundsStale_ = true;
+}
+
+void AllPairsBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                                 btDispatcher*) {
+    size_t slot = static_cast<Proxy*>(proxy)->slot;
+    const Box aabb = BoxOf(aabbMin, aabbMax);
+    Box& leaf = boxes_[slot];
+    if (Same(aabb, leaf)) return;
+    if (stage_[slot] != kRested && Meet(leaf, aabb)) {
+        // Moving: the box is grown only once the proxy leaves it.
+        if (!Contains(leaf, aabb)) {
+            for (int k = 0; k < 3; ++k) {
+                leaf.lo[k] = aabb.lo[k] - kLeafMargin;
+                leaf.hi[k] = aabb.hi[k] + kLeafMargin;
+            }
+        }
+    } else {
+        leaf = aabb;   // waking up, or a jump
+    }
+    proxy->m_aabbMin = aabbMin;
+    proxy->m_aabbMax = aabbMax;
+    stage_[slot] = stageNow_;
+    boundsStale_ = true;
+}
+
+void AllPairsBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {
+    aabbMin = proxy->m_aabbMin;
+    aabbMax = proxy->m_aabbMax;
+}
+
+void AllPairsBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& rayCallback,
+                                 const btVector3& aabbMin, const btVector3& aabbMax) {
+    const double from[3] = {rayFrom.x(), rayFrom.y(), rayFrom.z()};
+    const double to[3] = {rayTo.x(), rayTo.y(), rayTo.z()};
+    for (size_t s = 0; s < used_; ++s) {
+        if (!proxies_[s]) continue;
+        const Box& b = boxes_[s];
+        double lo[3], hi[3];
+        for (int k = 0; k < 3; ++k) {
+            lo[k] = double(b.lo[k]) - double(aabbMax[k]) - kRayPad;
+            hi[k] = double(b.hi[k]) - double(aabbMin[k]) + kRayPad;
+        }
+        if (SegmentMeets(from, to, lo, hi) && !rayCallback.process(proxies_[s].get())) return;
+    }
+}
+
+void AllPairsBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
+                                  btBroadphaseAabbCallback& callback) {
+    const Box query = BoxOf(aabbMin, aabbMax);
+    for (size_t s = 0; s < used_; ++s)
+        if (Meet(boxes_[s], query)) callback.process(proxies_[s].get());
+}
+
+void AllPairsBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+    // A proxy that has not moved for two passes rests: its box is fitted to it again.
+    stageNow_ = static_cast<uint8_t>((stageNow_ + 1) % 2);
+    for (size_t s = 0; s < used_; ++s) {
+        if (!proxies_[s] || stage_[s] != stageNow_) continue;
+        boxes_[s] = BoxOf(proxies_[s]->m_aabbMin, proxies_[s]->m_aabbMax);
+        stage_[s] = kRested;
+        boundsStale_ = true;
+    }
+    for (size_t i = 0; i < used_; ++i) {
+        const Box& a = boxes_[i];
+        for (size_t j = i + 1; j < used_; ++j) {
+            bool meet = Meet(a, boxes_[j]);
+            if (meet == Paired(i, j)) continue;
+            if (!meet) {
+                pairs_.removeOverlappingPair(proxies_[i].get(), proxies_[j].get(), dispatcher);
+                SetPaired(i, j, false);
+            } else if (pairs_.addOverlappingPair(proxies_[i].get(), proxies_[j].get())) {
+                // The cache applies the filters (groups and masks both ways, or its filter
+                // callback); a pair they turn down is asked about again next time.
+                SetPaired(i, j, true);
+            }
+        }
+    }
+}
+
+void AllPairsBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {
+    if (boundsStale_) {
+        bounds_ = Box{{kInf, kInf, kInf}, {-kInf, -kInf, -kInf}};
+        for (size_t s = 0; s < used_; ++s) {
+            for (int k = 0; k < 3; ++k) {
+                bounds_.lo[k] = std::min(bounds_.lo[k], boxes_[s].lo[k]);
+                bounds_.hi[k] = std::max(bounds_.hi[k], boxes_[s].hi[k]);
+            }
+        }
+        if (bounds_.lo[0] > bounds_.hi[0]) bounds_ = Box{{0, 0, 0}, {0, 0, 0}};
+        boundsStale_ = false;
+    }
+    aabbMin.setValue(bounds_.lo[0], bounds_.lo[1], bounds_.lo[2]);
+    aabbMax.setValue(bounds_.hi[0], bounds_.hi[1], bounds_.hi[2]);
+}
+
+void AllPairsBroadphase::SetPaired(size_t i, size_t j, bool on) {
+    uint64_t bit = uint64_t{1} << (j % 64);
+    uint64_t& word = paired_[i * words_ + j / 64];
+    word = on ? (word | bit) : (word & ~bit);
+}
+
+void AllPairsBroadphase::Grow() {
+    size_t words = words_ + 1;
+    std::vector<uint64_t> paired(words * words * 64, 0);
+    for (size_t i = 0; i < words_ * 64; ++i)
+        std::copy_n(paired_.begin() + i * words_, words_, paired.begin() + i * words);
+    paired_ = std::move(paired);
+    words_ = words;
+    proxies_.resize(words_ * 64);
+    stage_.resize(words_ * 64, kRested);
+    boxes_.resize(words_ * 64, Box{{kInf, kInf, kInf}, {-kInf, -kInf, -kInf}});
+}
