@@ -37,12 +37,14 @@ struct Solid {
     Vector3 center;
     Vector3 axes[3];
     float half[3];
+    bool straight = false;   // not turned: its axes are the world's
 
     explicit Solid(const ColliderShape& s)
         : center(s.center), half{s.halfExtents.x, s.halfExtents.y, s.halfExtents.z} {
         const Quaternion& q = s.rotation;
         Bounds b;
-        if (q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f) {
+        straight = q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f;
+        if (straight) {
             // Most traffic drives straight: the rotation leaves the unit axes as they are,
             // and the world box is the box itself.
             axes[0] = Vector3::right();
@@ -117,6 +119,36 @@ std::optional<float> Meet(const Solid& box, Vector3 o, Vector3 dir, float length
     return enter;
 }
 
+// Meet for the rays down the road (along +z from x, y, tail) into a box that is not
+// turned. Against the world's axes each dot product of Meet is the offset itself, so the
+// rays differ only in x: the part along y and z is worked out once for all of them, with
+// the same operations Meet does on it.
+class StraightMeet {
+public:
+    StraightMeet(const Solid& box, float y, float tail, float length) : box_(box) {
+        osy_ = y - box.center.y;
+        osz_ = tail - box.center.z;
+        const float h = box.half[2];
+        const float t1 = (-h - osz_) / 1.0f, t2 = (h - osz_) / 1.0f;
+        enter_ = std::max(0.0f, std::min(t1, t2));
+        const float exit = std::min(length, std::max(t1, t2));
+        misses_ = std::fabs(osy_) > box.half[1] || enter_ > exit;
+    }
+    std::optional<float> operator()(float x) const {
+        if (misses_) return std::nullopt;
+        const float osx = x - box_.center.x;
+        if (std::fabs(osx) > box_.half[0]) return std::nullopt;
+        const bool inside = std::fabs(osx) < box_.half[0] && std::fabs(osy_) < box_.half[1] && std::fabs(osz_) < box_.half[2];
+        if (inside) return std::nullopt;
+        return enter_;
+    }
+
+private:
+    const Solid& box_;
+    float osy_, osz_, enter_;
+    bool misses_;
+};
+
 bool Within(float v, float lo, float hi) { return lo <= v && v <= hi; }
 bool Overlaps(float lo, float hi, float boxLo, float boxHi) { return boxLo <= hi && boxHi >= lo; }
 }  // namespace
@@ -150,6 +182,8 @@ void RoadScan::See(const Bounds& car, const Rigidbody* self, std::vector<RoadVie
         if (!Within(y, box.lo.y, box.hi.y)) continue;
         if (Overlaps(lo.z - kBesideBehind, hi.z + kBesideAhead, box.lo.z, box.hi.z)) beside.push_back(&box);
         if (!Overlaps(down.lo, down.hi, box.lo.z, box.hi.z)) continue;
+        std::optional<StraightMeet> straight;
+        if (box.straight) straight.emplace(box, y, tail, length);
         for (RoadView::Lane& lane : lanes) {
             // Down the lane from the tail: a car that starts beside the car's body still
             // reads, as a gap of 0 or less.
@@ -159,7 +193,8 @@ void RoadScan::See(const Bounds& car, const Rigidbody* self, std::vector<RoadVie
             for (float dx : rays) {
                 const float rx = lane.x + dx;
                 if (Within(rx, box.lo.x, box.hi.x))
-                    if (const auto d = Meet(box, {rx, y, tail}, forward, length)) lane.gap = std::min(lane.gap, tail + *d - hi.z);
+                    if (const auto d = straight ? (*straight)(rx) : Meet(box, {rx, y, tail}, forward, length))
+                        lane.gap = std::min(lane.gap, tail + *d - hi.z);
             }
         }
     }

@@ -57,6 +57,7 @@ btBroadphaseProxy* AllPairsBroadphase::createProxy(const btVector3& aabbMin, con
     boxes_[slot] = BoxOf(aabbMin, aabbMax);
     stage_[slot] = stageNow_;
     boundsStale_ = true;
+    FindPairs(slot, false);
     return p;
 }
 
@@ -70,6 +71,7 @@ void AllPairsBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* di
     proxies_[slot].reset();
     free_.push_back(slot);
     boundsStale_ = true;
+    needCleanup_ = true;
 }
 
 void AllPairsBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
@@ -78,9 +80,11 @@ void AllPairsBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabb
     const Box aabb = BoxOf(aabbMin, aabbMax);
     Box& leaf = boxes_[slot];
     if (Same(aabb, leaf)) return;
+    bool grown = true;
     if (stage_[slot] != kRested && Meet(leaf, aabb)) {
         // Moving: the box is grown only once the proxy leaves it.
-        if (!Contains(leaf, aabb)) {
+        grown = !Contains(leaf, aabb);
+        if (grown) {
             for (int k = 0; k < 3; ++k) {
                 leaf.lo[k] = aabb.lo[k] - kLeafMargin;
                 leaf.hi[k] = aabb.hi[k] + kLeafMargin;
@@ -93,6 +97,30 @@ void AllPairsBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabb
     proxy->m_aabbMax = aabbMax;
     stage_[slot] = stageNow_;
     boundsStale_ = true;
+    if (grown) {
+        needCleanup_ = true;
+        FindPairs(slot, true);
+    }
+}
+
+void AllPairsBroadphase::FindPairs(size_t slot, bool restedFirst) {
+    // Later slots first, as the tree visits its newer leaves first: the order pairs enter the
+    // cache decides which of them the cleanup window looks at.
+    met_.clear();
+    const Box& box = boxes_[slot];
+    for (size_t s = used_; s-- > 0;)
+        if (Meet(box, boxes_[s]) && s != slot) met_.push_back(s);
+    // Every box met counts, new pair or not: the cleanup's pace follows that count.
+    boxesMet_ += static_cast<int>(met_.size());
+    for (bool rested : {restedFirst, !restedFirst}) {
+        for (size_t s : met_) {
+            if ((stage_[s] == kRested) != rested) continue;
+            size_t i = std::min(s, slot), j = std::max(s, slot);
+            // The cache applies the filters (groups and masks both ways, or its filter
+            // callback); a pair they turn down is asked about again when a side moves.
+            if (!Paired(i, j) && pairs_.addOverlappingPair(proxies_[i].get(), proxies_[j].get())) SetPaired(i, j, true);
+        }
+    }
 }
 
 void AllPairsBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {
@@ -131,22 +159,27 @@ void AllPairsBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
         boxes_[s] = BoxOf(proxies_[s]->m_aabbMin, proxies_[s]->m_aabbMax);
         stage_[s] = kRested;
         boundsStale_ = true;
+        needCleanup_ = true;
     }
-    for (size_t i = 0; i < used_; ++i) {
-        const Box& a = boxes_[i];
-        for (size_t j = i + 1; j < used_; ++j) {
-            bool meet = Meet(a, boxes_[j]);
-            if (meet == Paired(i, j)) continue;
-            if (!meet) {
-                pairs_.removeOverlappingPair(proxies_[i].get(), proxies_[j].get(), dispatcher);
-                SetPaired(i, j, false);
-            } else if (pairs_.addOverlappingPair(proxies_[i].get(), proxies_[j].get())) {
-                // The cache applies the filters (groups and masks both ways, or its filter
-                // callback); a pair they turn down is asked about again next time.
-                SetPaired(i, j, true);
-            }
+    // Pairs whose boxes parted are dropped a window at a time, as many as were met since the
+    // last pass but at least a tenth, going round the cache's pair array.
+    btBroadphasePairArray& pairs = pairs_.getOverlappingPairArray();
+    if (needCleanup_ && pairs.size() > 0) {
+        int n = std::min(pairs.size(), std::max(boxesMet_, pairs.size() * 10 / 100));
+        for (int i = 0; i < n; ++i) {
+            btBroadphasePair& pair = pairs[(cleanupAt_ + i) % pairs.size()];
+            auto* a = static_cast<Proxy*>(pair.m_pProxy0);
+            auto* b = static_cast<Proxy*>(pair.m_pProxy1);
+            if (Meet(boxes_[a->slot], boxes_[b->slot])) continue;
+            SetPaired(std::min(a->slot, b->slot), std::max(a->slot, b->slot), false);
+            pairs_.removeOverlappingPair(a, b, dispatcher);
+            --n;
+            --i;
         }
+        cleanupAt_ = pairs.size() > 0 ? (cleanupAt_ + n) % pairs.size() : 0;
     }
+    boxesMet_ = 1;
+    needCleanup_ = false;
 }
 
 void AllPairsBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {

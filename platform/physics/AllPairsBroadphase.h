@@ -1,13 +1,14 @@
 #pragma once
-// Bullet broad phase for the few dozen boxes a run holds: every pair of boxes is tested each
-// time pairs are asked for. At this size a flat scan beats any tree, moving a box costs a
-// store, and the pair cache only hears of pairs that start or stop overlapping.
+// Bullet broad phase for the few dozen boxes a run holds: flat arrays scanned in full
+// instead of a tree, which at this size costs more to keep up than it saves.
 //
-// Each proxy's box grows and shrinks the way the leaf of Bullet's dynamic tree does (grown by
-// a margin when the proxy moves out of it, fitted again once it has rested for two passes),
-// and a pair lives while those boxes meet. A pair's manifold may keep contact points a
-// step after the shapes part, so when a pair ends decides which contacts are reported;
-// matching the tree keeps runs as they were with it.
+// It keeps the pair timing of Bullet's dynamic-tree broad phase, because when a pair ends
+// decides which contacts are reported (a manifold can keep a deep point for a step after
+// the shapes part). So each proxy's box grows by a margin when the proxy moves out of it
+// and is fitted again once the proxy has rested for two passes; a proxy whose box changes
+// is paired at once with every box it meets; and each pass drops the pairs whose boxes
+// parted, one window of the pair array at a time. A bit matrix by slot says which pairs
+// the cache holds, so meeting an already paired box costs no hash lookup.
 #include <btBulletCollisionCommon.h>
 
 #include <cstdint>
@@ -43,8 +44,8 @@ private:
     struct Proxy : btBroadphaseProxy {
         size_t slot = 0;
     };
-    // A free slot holds an inverted box, which meets nothing, so the scans need no test for it.
-    // A slot's box is its leaf volume; the proxy itself carries the exact bounds.
+    // A slot's box is the grown one; the proxy itself carries its exact bounds. A free slot
+    // holds an inverted box, which meets nothing, so the scans need no test for it.
     struct Box {
         float lo[3];
         float hi[3];
@@ -56,7 +57,6 @@ private:
         return a.lo[0] <= b.hi[0] && a.hi[0] >= b.lo[0] && a.lo[1] <= b.hi[1] && a.hi[1] >= b.lo[1] &&
                a.lo[2] <= b.hi[2] && a.hi[2] >= b.lo[2];
     }
-
     static bool Contains(const Box& outer, const Box& inner) {
         return outer.lo[0] <= inner.lo[0] && outer.lo[1] <= inner.lo[1] && outer.lo[2] <= inner.lo[2] &&
                outer.hi[0] >= inner.hi[0] && outer.hi[1] >= inner.hi[1] && outer.hi[2] >= inner.hi[2];
@@ -66,6 +66,9 @@ private:
     bool Paired(size_t i, size_t j) const { return (paired_[i * words_ + j / 64] >> (j % 64)) & 1u; }
     void SetPaired(size_t i, size_t j, bool on);
     void Grow();
+    // Pairs `slot` up with every box it meets, resting ones first when it moved and moving
+    // ones first when it is new, in the order the tree would have met them.
+    void FindPairs(size_t slot, bool restedFirst);
 
     btHashedOverlappingPairCache pairs_;
     std::vector<std::unique_ptr<Proxy>> proxies_;   // by slot; null when free
@@ -75,11 +78,15 @@ private:
     static constexpr uint8_t kRested = 2;
     uint8_t stageNow_ = 0;
     std::vector<size_t> free_;
+    std::vector<size_t> met_;   // reused by FindPairs
     // Which pairs the pair cache holds: bit j of row i for slots i < j.
     std::vector<uint64_t> paired_;
     size_t words_ = 0;   // per row
     size_t used_ = 0;    // slots below this may be in use
-    int lastId_ = 0;     // ids count up from 1, so a pair's sides keep Bullet's order
+    int boxesMet_ = 1;   // since the last pass, plus one
+    int cleanupAt_ = 0;  // where the next cleanup window starts in the pair array
+    bool needCleanup_ = false;
+    int lastId_ = 0;  // ids count up from 1, so a pair's sides keep Bullet's order
     mutable bool boundsStale_ = true;
     mutable Box bounds_{};
 };

@@ -100,6 +100,7 @@ void ContactTracker::Update(std::vector<Touch>& touching) {
 
     // By key, and for a pair reported twice the first report counts.
     order_.clear();
+    sides_.clear();
     for (size_t i = 0; i < touching.size(); ++i) order_.emplace_back(KeyOf(touching[i].a, touching[i].b), i);
     std::sort(order_.begin(), order_.end());
     for (size_t n = 0; n < order_.size(); ++n) {
@@ -110,8 +111,7 @@ void ContactTracker::Update(std::vector<Touch>& touching) {
         bool swap = t.b->instanceId() < t.a->instanceId();
         Pair& pair = next_.emplace_back();
         pair.key = key;
-        pair.a = swap ? t.b : t.a;
-        pair.b = swap ? t.a : t.b;
+        sides_.emplace_back(swap ? t.b : t.a, swap ? t.a : t.b);
         pair.trigger = t.a->isTrigger() || t.b->isTrigger();
         if (!spareContacts_.empty()) {
             pair.contacts = std::move(spareContacts_.back());
@@ -126,18 +126,27 @@ void ContactTracker::Update(std::vector<Touch>& touching) {
     enters_.clear();
     stays_.clear();
     exits_.clear();
+    // A pair that goes on takes over the old one's references to its colliders (the same
+    // two, as the ids match) instead of making new ones.
     size_t o = 0;
-    for (Pair& now : next_) {
+    for (size_t n = 0; n < next_.size(); ++n) {
+        Pair& now = next_[n];
         for (; o < pairs_.size() && pairs_[o].key < now.key; ++o)
             if (pairs_[o].enteredA || pairs_[o].enteredB) exits_.push_back(std::move(pairs_[o]));
         Pair* old = o < pairs_.size() && pairs_[o].key == now.key ? &pairs_[o] : nullptr;
         bool continues = old && old->trigger == now.trigger && old->entered();
         now.enteredA = now.enteredB = continues;
         (continues ? stays_ : enters_).push_back(now.key);
-        if (old) {
-            if (old->trigger != now.trigger && (old->enteredA || old->enteredB)) exits_.push_back(std::move(*old));
-            ++o;
+        const bool oldEnds = old && old->trigger != now.trigger && (old->enteredA || old->enteredB);
+        if (old && !oldEnds && old->a.get() == sides_[n].first && old->b.get() == sides_[n].second) {
+            now.a = std::move(old->a);
+            now.b = std::move(old->b);
+        } else {
+            now.a = sides_[n].first;
+            now.b = sides_[n].second;
         }
+        if (oldEnds) exits_.push_back(std::move(*old));
+        if (old) ++o;
     }
     for (; o < pairs_.size(); ++o)
         if (pairs_[o].enteredA || pairs_[o].enteredB) exits_.push_back(std::move(pairs_[o]));

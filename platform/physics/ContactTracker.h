@@ -56,6 +56,7 @@ private:
     std::vector<Pair> pairs_;
     std::vector<Pair> next_;
     std::vector<std::pair<Key, size_t>> order_;   // this step's touches by key
+    std::vector<std::pair<Collider*, Collider*>> sides_;   // next_'s colliders, a and b
     std::vector<std::vector<ContactPoint>> spareContacts_;
     std::vector<Pair> exits_;
     std::vector<Key> enters_, stays_;

@@ -180,6 +180,8 @@ TEST_F(AutopilotTest, SeesTurnedCarsWhereTheRayCastsMeetThem) {
         {0, 40, 11.0f, {0, 180, 0}},      // an oncoming coach
         {3, 30, 4.4f, {5, 10, 20}},       // tipped over the kerb
         {3, 3, 4.4f, {0, -30, 0}},        // turning in alongside
+        {3, -1},                          // straight alongside: the rays start inside it
+        {1, 176, 11.0f},                  // straight, reaching just into sight
     };
     const float tail = -2.25f, nose = 2.15f, eyes = 0.7f, length = RoadScan::kRange + 4.3f;
     for (const Traffic& t : kTurned) {

@@ -98,16 +98,17 @@ TEST_F(AllPairsBroadphaseTest, FiltersMustPassBothWays) {
     }
 }
 
-TEST_F(AllPairsBroadphaseTest, APairTheFilterCallbackTurnsDownIsAskedAboutAgain) {
+TEST_F(AllPairsBroadphaseTest, APairTheFilterCallbackTurnsDownIsAskedAboutAgainWhenASideMoves) {
     struct Gate : btOverlapFilterCallback {
         bool open = false;
         bool needBroadphaseCollision(btBroadphaseProxy*, btBroadphaseProxy*) const override { return open; }
     } gate;
     bp.getOverlappingPairCache()->setOverlapFilterCallback(&gate);
     Add({0, 0, 0});
-    Add({0.5f, 0, 0});
+    btBroadphaseProxy* b = Add({0.5f, 0, 0});
     EXPECT_EQ(Pairs(), 0);
     gate.open = true;
+    Move(b, {0.5f, 0.5f, 0});
     EXPECT_EQ(Pairs(), 1);
     bp.getOverlappingPairCache()->setOverlapFilterCallback(nullptr);
 }
@@ -118,9 +119,13 @@ TEST_F(AllPairsBroadphaseTest, PairsAreTrackedAsTheProxyCountGrows) {
     std::vector<btBroadphaseProxy*> row;
     for (int i = 0; i < 150; ++i) row.push_back(Add({i * 0.75f, 0, 0}));
     EXPECT_EQ(Pairs(), 149);
-    Move(row[140], {0, 5, 0});
+    // Parted pairs go a window of the pair array per pass, while anything moves.
+    for (int pass = 0; pass < 20; ++pass) {
+        Move(row[140], {0, 5.0f + pass, 0});
+        Pairs();
+    }
     EXPECT_EQ(Pairs(), 147);
-    Move(row[140], {0, 0, 0});   // onto the first box
+    Move(row[140], {0, 0, 0});   // onto the first two boxes
     EXPECT_EQ(Pairs(), 149);
     EXPECT_TRUE(Paired(row[0], row[140]));
     EXPECT_FALSE(Paired(row[139], row[140]));
