@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Debug.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/SceneManager.h"
@@ -41,7 +42,7 @@ GameObject* Engine::CreateObject(const std::string& name) {
 void Engine::Attach(GameObject* go, Component* c) {
     index_.Added(c);
     if (go->components_.size() == 1 && !go->transform_) go->transform_ = static_cast<Transform*>(c);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = ComponentCast<Behaviour>(c)) {
         b->order_ = nextOrder_++;
         added_.push_back(b);
     }
@@ -88,7 +89,7 @@ void Engine::Wake(Component* c) {
     if (c->destroyed_ || !go->activeInHierarchy()) return;
     if (c->enabled_ && !c->activeAndEnabled_) {
         c->activeAndEnabled_ = true;
-        auto* b = dynamic_cast<Behaviour*>(c);
+        auto* b = ComponentCast<Behaviour>(c);
         if (b) Join(b);
         c->OnEnable();
         if (b && !b->started_) pendingStarts_.push_back(b);
@@ -110,7 +111,7 @@ void Engine::Activate(GameObject* go) {
 void Engine::Deactivate(GameObject* go) {
     for (size_t i = 0; i < go->components_.size(); ++i) {
         Component* c = go->components_[i].get();
-        auto* b = dynamic_cast<Behaviour*>(c);
+        auto* b = ComponentCast<Behaviour>(c);
         if (c->activeAndEnabled_) {
             c->activeAndEnabled_ = false;
             if (b) Leave(b);
@@ -142,7 +143,7 @@ void Engine::EnabledChanged(Component* c) {
         Wake(c);
     } else if (c->activeAndEnabled_) {
         c->activeAndEnabled_ = false;
-        if (auto* b = dynamic_cast<Behaviour*>(c)) Leave(b);
+        if (auto* b = ComponentCast<Behaviour>(c)) Leave(b);
         c->OnDisable();
     }
 }
@@ -330,7 +331,7 @@ void Engine::ProcessDestroys(bool all) {
 
 void Engine::DestroyComponentNow(Component* c) {
     if (c->destroyed_) return;
-    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* b = ComponentCast<Behaviour>(c);
     if (c->activeAndEnabled_) {
         c->activeAndEnabled_ = false;
         if (b) Leave(b);
@@ -357,7 +358,7 @@ void Engine::DestroyTree(GameObject* go) {
     for (size_t i = 0; i < go->components_.size(); ++i) {
         Component* c = go->components_[i].get();
         if (c->destroyed_) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (auto* b = ComponentCast<Behaviour>(c)) {
             Leave(b);
             routines_->StopOwnedBy(b);
         }

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace NumberFormat {
 
@@ -16,9 +15,12 @@ std::string Fixed(double value, int decimals) {
     // Round half away from zero on the decimal value, as the engine's format does.
     double scale = std::pow(10.0, decimals);
     double rounded = std::round(value * scale + (value >= 0 ? 1e-9 : -1e-9)) / scale;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, rounded);
-    std::string s = buf;
+    // to_chars prints exactly what printf's "%.*f" would, without parsing a format each
+    // call: the heads-up display formats its readouts every frame. Wide enough for the
+    // largest double in fixed notation.
+    char buf[400];
+    auto r = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed, decimals);
+    std::string s(buf, r.ec == std::errc() ? r.ptr : buf);
     if (s.rfind("-", 0) == 0 && std::stod(s) == 0.0) s.erase(0, 1);
     return s;
 }
