@@ -23,6 +23,15 @@ F4 Load(const std::vector<float>& v, size_t at) {
     std::memcpy(&r, v.data() + at, sizeof r);
     return r;
 }
+// Bit l set where lane l is.
+unsigned LaneBits(I4 m) {
+#if defined(__SSE__)
+    return static_cast<unsigned>(__builtin_ia32_movmskps(reinterpret_cast<F4>(m)));
+#else
+    const I4 bit = m & I4{1, 2, 4, 8};
+    return static_cast<unsigned>(bit[0] | bit[1] | bit[2] | bit[3]);
+#endif
+}
 
 // Whether the segment from + t * (to - from), t in [0, 1], meets the box [lo, hi].
 bool SegmentMeets(const double from[3], const double to[3], const double lo[3], const double hi[3]) {
@@ -120,14 +129,17 @@ void AllPairsBroadphase::FindPairs(size_t slot, bool restedFirst) {
     // ones past used_ inverted boxes that meet nothing.
     const Box box = BoxAt(slot);
     const size_t scanned = (used_ + 3) / 4 * 4;
-    meets_.assign(words_, 0);
+    meets_.resize(words_);
     const F4 blo[3] = {F4{} + box.lo[0], F4{} + box.lo[1], F4{} + box.lo[2]};
     const F4 bhi[3] = {F4{} + box.hi[0], F4{} + box.hi[1], F4{} + box.hi[2]};
-    const I4 laneBit = {1, 2, 4, 8};
-    for (size_t s = 0; s < scanned; s += 4) {
-        I4 m = laneBit;
-        for (int k = 0; k < 3; ++k) m &= (blo[k] <= Load(hi_[k], s)) & (bhi[k] >= Load(lo_[k], s));
-        meets_[s / 64] |= uint64_t(m[0] | m[1] | m[2] | m[3]) << (s % 64);
+    for (size_t w = 0; w < words_; ++w) {
+        uint64_t word = 0;
+        for (size_t s = w * 64; s < std::min(scanned, w * 64 + 64); s += 4) {
+            I4 m = I4{} - 1;
+            for (int k = 0; k < 3; ++k) m &= (blo[k] <= Load(hi_[k], s)) & (bhi[k] >= Load(lo_[k], s));
+            word |= uint64_t(LaneBits(m)) << (s % 64);
+        }
+        meets_[w] = word;
     }
     meets_[slot / 64] &= ~(uint64_t{1} << (slot % 64));
     // Later slots first, as the tree visits its newer leaves first: the order pairs enter the
