@@ -77,20 +77,7 @@ void SyncProxy(ColliderProxy& p, btCollisionWorld& world, bool withBody, bool re
     }
     const Quaternion& q = shape.rotation;
     p.object.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBt(shape.center)));
-    if (btBroadphaseProxy* h = p.object.getBroadphaseHandle()) {
-        // Bullet's box bounds grown by its contact threshold, worked out here as Bullet does
-        // (same operations, same order) without its calls through the shape and the world.
-        btVector3 lo, hi;
-        btTransformAabb(p.box->getHalfExtentsWithoutMargin(), p.box->getMargin(), p.object.getWorldTransform(), lo, hi);
-        const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
-        lo -= threshold;
-        hi += threshold;
-        // A box that big is something gone wrong, which Bullet handles its own way.
-        if ((hi - lo).length2() < btScalar(1e12))
-            world.getBroadphase()->setAabb(h, lo, hi, world.getDispatcher());
-        else
-            world.updateSingleAabb(&p.object);
-    }
+    if (p.object.getBroadphaseHandle()) world.updateSingleAabb(&p.object);
 }
 
 // Distance along the ray at which it leaves the box [lo, hi]; negative when it misses.
