@@ -1,6 +1,8 @@
 #include "platform/physics/AllPairsBroadphase.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -12,6 +14,24 @@ constexpr float kLeafMargin = 0.05f;
 // The ray cull runs in double and grows each box by this much, so rounding can only let an
 // extra box through to the exact test, never drop one the ray touches.
 constexpr double kRayPad = 1e-3;
+
+// Four lanes of bounds, and of their comparisons (all bits set where true).
+using F4 = float __attribute__((vector_size(16)));
+using I4 = int32_t __attribute__((vector_size(16)));
+F4 Load(const std::vector<float>& v, size_t at) {
+    F4 r;
+    std::memcpy(&r, v.data() + at, sizeof r);
+    return r;
+}
+// Bit l set where lane l is.
+unsigned LaneBits(I4 m) {
+#if defined(__SSE__)
+    return static_cast<unsigned>(__builtin_ia32_movmskps(reinterpret_cast<F4>(m)));
+#else
+    const I4 bit = m & I4{1, 2, 4, 8};
+    return static_cast<unsigned>(bit[0] | bit[1] | bit[2] | bit[3]);
+#endif
+}
 
 // Whether the segment from + t * (to - from), t in [0, 1], meets the box [lo, hi].
 bool SegmentMeets(const double from[3], const double to[3], const double lo[3], const double hi[3]) {
@@ -54,7 +74,7 @@ btBroadphaseProxy* AllPairsBroadphase::createProxy(const btVector3& aabbMin, con
     proxies_[slot] = std::move(proxy);
     p->m_aabbMin = aabbMin;
     p->m_aabbMax = aabbMax;
-    boxes_[slot] = BoxOf(aabbMin, aabbMax);
+    Store(slot, BoxOf(aabbMin, aabbMax));
     stage_[slot] = stageNow_;
     boundsStale_ = true;
     FindPairs(slot, false);
@@ -67,7 +87,7 @@ void AllPairsBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* di
     size_t slot = static_cast<Proxy*>(proxy)->slot;
     for (size_t i = 0; i < used_; ++i)
         if (i != slot) SetPaired(std::min(i, slot), std::max(i, slot), false);
-    boxes_[slot] = Box{{kInf, kInf, kInf}, {-kInf, -kInf, -kInf}};
+    Store(slot, Box{{kInf, kInf, kInf}, {-kInf, -kInf, -kInf}});
     proxies_[slot].reset();
     free_.push_back(slot);
     boundsStale_ = true;
@@ -78,7 +98,7 @@ void AllPairsBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabb
                                  btDispatcher*) {
     size_t slot = static_cast<Proxy*>(proxy)->slot;
     const Box aabb = BoxOf(aabbMin, aabbMax);
-    Box& leaf = boxes_[slot];
+    Box leaf = BoxAt(slot);
     if (Same(aabb, leaf)) return;
     bool grown = true;
     if (stage_[slot] != kRested && Meet(leaf, aabb)) {
@@ -93,6 +113,7 @@ void AllPairsBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabb
     } else {
         leaf = aabb;   // waking up, or a jump
     }
+    Store(slot, leaf);
     proxy->m_aabbMin = aabbMin;
     proxy->m_aabbMax = aabbMax;
     stage_[slot] = stageNow_;
@@ -104,12 +125,29 @@ void AllPairsBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabb
 }
 
 void AllPairsBroadphase::FindPairs(size_t slot, bool restedFirst) {
+    // Four slots at a time into a bit by slot: the arrays hold whole rows of 64 slots, the
+    // ones past used_ inverted boxes that meet nothing.
+    const Box box = BoxAt(slot);
+    const size_t scanned = (used_ + 3) / 4 * 4;
+    meets_.resize(words_);
+    const F4 blo[3] = {F4{} + box.lo[0], F4{} + box.lo[1], F4{} + box.lo[2]};
+    const F4 bhi[3] = {F4{} + box.hi[0], F4{} + box.hi[1], F4{} + box.hi[2]};
+    for (size_t w = 0; w < words_; ++w) {
+        uint64_t word = 0;
+        for (size_t s = w * 64; s < std::min(scanned, w * 64 + 64); s += 4) {
+            I4 m = I4{} - 1;
+            for (int k = 0; k < 3; ++k) m &= (blo[k] <= Load(hi_[k], s)) & (bhi[k] >= Load(lo_[k], s));
+            word |= uint64_t(LaneBits(m)) << (s % 64);
+        }
+        meets_[w] = word;
+    }
+    meets_[slot / 64] &= ~(uint64_t{1} << (slot % 64));
     // Later slots first, as the tree visits its newer leaves first: the order pairs enter the
     // cache decides which of them the cleanup window looks at.
     met_.clear();
-    const Box& box = boxes_[slot];
-    for (size_t s = used_; s-- > 0;)
-        if (Meet(box, boxes_[s]) && s != slot) met_.push_back(s);
+    for (size_t w = words_; w-- > 0;)
+        for (uint64_t bits = meets_[w]; bits; bits &= ~(uint64_t{1} << (63 - std::countl_zero(bits))))
+            met_.push_back(w * 64 + 63 - std::countl_zero(bits));
     // Every box met counts, new pair or not: the cleanup's pace follows that count.
     boxesMet_ += static_cast<int>(met_.size());
     for (bool rested : {restedFirst, !restedFirst}) {
@@ -134,7 +172,7 @@ void AllPairsBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayT
     const double to[3] = {rayTo.x(), rayTo.y(), rayTo.z()};
     for (size_t s = 0; s < used_; ++s) {
         if (!proxies_[s]) continue;
-        const Box& b = boxes_[s];
+        const Box b = BoxAt(s);
         double lo[3], hi[3];
         for (int k = 0; k < 3; ++k) {
             lo[k] = double(b.lo[k]) - double(aabbMax[k]) - kRayPad;
@@ -148,7 +186,7 @@ void AllPairsBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aab
                                   btBroadphaseAabbCallback& callback) {
     const Box query = BoxOf(aabbMin, aabbMax);
     for (size_t s = 0; s < used_; ++s)
-        if (Meet(boxes_[s], query)) callback.process(proxies_[s].get());
+        if (Meet(BoxAt(s), query)) callback.process(proxies_[s].get());
 }
 
 void AllPairsBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
@@ -156,7 +194,7 @@ void AllPairsBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     stageNow_ = static_cast<uint8_t>((stageNow_ + 1) % 2);
     for (size_t s = 0; s < used_; ++s) {
         if (!proxies_[s] || stage_[s] != stageNow_) continue;
-        boxes_[s] = BoxOf(proxies_[s]->m_aabbMin, proxies_[s]->m_aabbMax);
+        Store(s, BoxOf(proxies_[s]->m_aabbMin, proxies_[s]->m_aabbMax));
         stage_[s] = kRested;
         boundsStale_ = true;
         needCleanup_ = true;
@@ -170,7 +208,7 @@ void AllPairsBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
             btBroadphasePair& pair = pairs[(cleanupAt_ + i) % pairs.size()];
             auto* a = static_cast<Proxy*>(pair.m_pProxy0);
             auto* b = static_cast<Proxy*>(pair.m_pProxy1);
-            if (Meet(boxes_[a->slot], boxes_[b->slot])) continue;
+            if (Meet(BoxAt(a->slot), BoxAt(b->slot))) continue;
             SetPaired(std::min(a->slot, b->slot), std::max(a->slot, b->slot), false);
             pairs_.removeOverlappingPair(a, b, dispatcher);
             --n;
@@ -187,8 +225,8 @@ void AllPairsBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMa
         bounds_ = Box{{kInf, kInf, kInf}, {-kInf, -kInf, -kInf}};
         for (size_t s = 0; s < used_; ++s) {
             for (int k = 0; k < 3; ++k) {
-                bounds_.lo[k] = std::min(bounds_.lo[k], boxes_[s].lo[k]);
-                bounds_.hi[k] = std::max(bounds_.hi[k], boxes_[s].hi[k]);
+                bounds_.lo[k] = std::min(bounds_.lo[k], lo_[k][s]);
+                bounds_.hi[k] = std::max(bounds_.hi[k], hi_[k][s]);
             }
         }
         if (bounds_.lo[0] > bounds_.hi[0]) bounds_ = Box{{0, 0, 0}, {0, 0, 0}};
@@ -213,5 +251,8 @@ void AllPairsBroadphase::Grow() {
     words_ = words;
     proxies_.resize(words_ * 64);
     stage_.resize(words_ * 64, kRested);
-    boxes_.resize(words_ * 64, Box{{kInf, kInf, kInf}, {-kInf, -kInf, -kInf}});
+    for (int k = 0; k < 3; ++k) {
+        lo_[k].resize(words_ * 64, kInf);
+        hi_[k].resize(words_ * 64, -kInf);
+    }
 }

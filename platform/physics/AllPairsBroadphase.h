@@ -72,13 +72,24 @@ private:
 
     btHashedOverlappingPairCache pairs_;
     std::vector<std::unique_ptr<Proxy>> proxies_;   // by slot; null when free
-    std::vector<Box> boxes_;                        // by slot
+    // The boxes by slot, one array per bound and axis, so that a scan meets several at once.
+    std::vector<float> lo_[3], hi_[3];
+    Box BoxAt(size_t s) const {
+        return Box{{lo_[0][s], lo_[1][s], lo_[2][s]}, {hi_[0][s], hi_[1][s], hi_[2][s]}};
+    }
+    void Store(size_t s, const Box& b) {
+        for (int k = 0; k < 3; ++k) {
+            lo_[k][s] = b.lo[k];
+            hi_[k][s] = b.hi[k];
+        }
+    }
     // By slot: the pass count parity at the proxy's last move, or kRested.
     std::vector<uint8_t> stage_;
     static constexpr uint8_t kRested = 2;
     uint8_t stageNow_ = 0;
     std::vector<size_t> free_;
-    std::vector<size_t> met_;   // reused by FindPairs
+    std::vector<size_t> met_;      // reused by FindPairs
+    std::vector<uint64_t> meets_;  // likewise, a bit by slot
     // Which pairs the pair cache holds: bit j of row i for slots i < j.
     std::vector<uint64_t> paired_;
     size_t words_ = 0;   // per row
