@@ -8,9 +8,6 @@
 namespace {
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-// How much a moving proxy's box is grown by, as Bullet's tree grows its leaves.
-constexpr float kLeafMargin = 0.05f;
-
 // The ray cull runs in double and grows each box by this much, so rounding can only let an
 // extra box through to the exact test, never drop one the ray touches.
 constexpr double kRayPad = 1e-3;
@@ -72,61 +69,28 @@ btBroadphaseProxy* AllPairsBroadphase::createProxy(const btVector3& aabbMin, con
     proxy->slot = slot;
     Proxy* p = proxy.get();
     proxies_[slot] = std::move(proxy);
-    p->m_aabbMin = aabbMin;
-    p->m_aabbMax = aabbMax;
-    Store(slot, BoxOf(aabbMin, aabbMax));
-    stage_[slot] = stageNow_;
-    boundsStale_ = true;
-    FindPairs(slot, false);
+    setAabb(p, aabbMin, aabbMax, nullptr);
     return p;
 }
 
-void AllPairsBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
-    // Through the dispatcher, so the pairs' manifolds go with them.
-    pairs_.removeOverlappingPairsContainingProxy(proxy, dispatcher);
+void AllPairsBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher*) {
     size_t slot = static_cast<Proxy*>(proxy)->slot;
-    for (size_t i = 0; i < used_; ++i)
-        if (i != slot) SetPaired(std::min(i, slot), std::max(i, slot), false);
     Store(slot, Box{{kInf, kInf, kInf}, {-kInf, -kInf, -kInf}});
     proxies_[slot].reset();
     free_.push_back(slot);
     boundsStale_ = true;
-    needCleanup_ = true;
 }
 
 void AllPairsBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                                  btDispatcher*) {
-    size_t slot = static_cast<Proxy*>(proxy)->slot;
-    const Box aabb = BoxOf(aabbMin, aabbMax);
-    Box leaf = BoxAt(slot);
-    if (Same(aabb, leaf)) return;
-    bool grown = true;
-    if (stage_[slot] != kRested && Meet(leaf, aabb)) {
-        // Moving: the box is grown only once the proxy leaves it.
-        grown = !Contains(leaf, aabb);
-        if (grown) {
-            for (int k = 0; k < 3; ++k) {
-                leaf.lo[k] = aabb.lo[k] - kLeafMargin;
-                leaf.hi[k] = aabb.hi[k] + kLeafMargin;
-            }
-        }
-    } else {
-        leaf = aabb;   // waking up, or a jump
-    }
-    Store(slot, leaf);
     proxy->m_aabbMin = aabbMin;
     proxy->m_aabbMax = aabbMax;
-    stage_[slot] = stageNow_;
+    Store(static_cast<Proxy*>(proxy)->slot, BoxOf(aabbMin, aabbMax));
     boundsStale_ = true;
-    if (grown) {
-        needCleanup_ = true;
-        FindPairs(slot, true);
-    }
 }
 
-void AllPairsBroadphase::FindPairs(size_t slot, bool restedFirst) {
-    // Four slots at a time into a bit by slot: the arrays hold whole rows of 64 slots, the
-    // ones past used_ inverted boxes that meet nothing.
+void AllPairsBroadphase::Scan(size_t slot) {
+    // The arrays hold whole rows of 64 slots, the ones past used_ inverted boxes.
     const Box box = BoxAt(slot);
     const size_t scanned = (used_ + 3) / 4 * 4;
     meets_.resize(words_);
@@ -142,21 +106,23 @@ void AllPairsBroadphase::FindPairs(size_t slot, bool restedFirst) {
         meets_[w] = word;
     }
     meets_[slot / 64] &= ~(uint64_t{1} << (slot % 64));
-    // Later slots first, as the tree visits its newer leaves first: the order pairs enter the
-    // cache decides which of them the cleanup window looks at.
-    met_.clear();
-    for (size_t w = words_; w-- > 0;)
-        for (uint64_t bits = meets_[w]; bits; bits &= ~(uint64_t{1} << (63 - std::countl_zero(bits))))
-            met_.push_back(w * 64 + 63 - std::countl_zero(bits));
-    // Every box met counts, new pair or not: the cleanup's pace follows that count.
-    boxesMet_ += static_cast<int>(met_.size());
-    for (bool rested : {restedFirst, !restedFirst}) {
-        for (size_t s : met_) {
-            if ((stage_[s] == kRested) != rested) continue;
-            size_t i = std::min(s, slot), j = std::max(s, slot);
-            // The cache applies the filters (groups and masks both ways, or its filter
-            // callback); a pair they turn down is asked about again when a side moves.
-            if (!Paired(i, j) && pairs_.addOverlappingPair(proxies_[i].get(), proxies_[j].get())) SetPaired(i, j, true);
+}
+
+void AllPairsBroadphase::FindMeetings(const std::vector<btBroadphaseProxy*>& movers, std::vector<Meeting>& out) {
+    moving_.assign(words_, 0);
+    for (btBroadphaseProxy* p : movers) {
+        size_t s = static_cast<Proxy*>(p)->slot;
+        moving_[s / 64] |= uint64_t{1} << (s % 64);
+    }
+    for (btBroadphaseProxy* p : movers) {
+        const size_t slot = static_cast<Proxy*>(p)->slot;
+        Scan(slot);
+        for (size_t w = 0; w < words_; ++w) {
+            // A pair of two movers is reported from its lower slot.
+            uint64_t bits = meets_[w];
+            if (w < slot / 64) bits &= ~moving_[w];
+            else if (w == slot / 64) bits &= ~(moving_[w] & ((uint64_t{2} << (slot % 64)) - 1));
+            for (; bits; bits &= bits - 1) out.emplace_back(p, proxies_[w * 64 + std::countr_zero(bits)].get());
         }
     }
 }
@@ -189,37 +155,6 @@ void AllPairsBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aab
         if (Meet(BoxAt(s), query)) callback.process(proxies_[s].get());
 }
 
-void AllPairsBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
-    // A proxy that has not moved for two passes rests: its box is fitted to it again.
-    stageNow_ = static_cast<uint8_t>((stageNow_ + 1) % 2);
-    for (size_t s = 0; s < used_; ++s) {
-        if (!proxies_[s] || stage_[s] != stageNow_) continue;
-        Store(s, BoxOf(proxies_[s]->m_aabbMin, proxies_[s]->m_aabbMax));
-        stage_[s] = kRested;
-        boundsStale_ = true;
-        needCleanup_ = true;
-    }
-    // Pairs whose boxes parted are dropped a window at a time, as many as were met since the
-    // last pass but at least a tenth, going round the cache's pair array.
-    btBroadphasePairArray& pairs = pairs_.getOverlappingPairArray();
-    if (needCleanup_ && pairs.size() > 0) {
-        int n = std::min(pairs.size(), std::max(boxesMet_, pairs.size() * 10 / 100));
-        for (int i = 0; i < n; ++i) {
-            btBroadphasePair& pair = pairs[(cleanupAt_ + i) % pairs.size()];
-            auto* a = static_cast<Proxy*>(pair.m_pProxy0);
-            auto* b = static_cast<Proxy*>(pair.m_pProxy1);
-            if (Meet(BoxAt(a->slot), BoxAt(b->slot))) continue;
-            SetPaired(std::min(a->slot, b->slot), std::max(a->slot, b->slot), false);
-            pairs_.removeOverlappingPair(a, b, dispatcher);
-            --n;
-            --i;
-        }
-        cleanupAt_ = pairs.size() > 0 ? (cleanupAt_ + n) % pairs.size() : 0;
-    }
-    boxesMet_ = 1;
-    needCleanup_ = false;
-}
-
 void AllPairsBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {
     if (boundsStale_) {
         bounds_ = Box{{kInf, kInf, kInf}, {-kInf, -kInf, -kInf}};
@@ -236,21 +171,9 @@ void AllPairsBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMa
     aabbMax.setValue(bounds_.hi[0], bounds_.hi[1], bounds_.hi[2]);
 }
 
-void AllPairsBroadphase::SetPaired(size_t i, size_t j, bool on) {
-    uint64_t bit = uint64_t{1} << (j % 64);
-    uint64_t& word = paired_[i * words_ + j / 64];
-    word = on ? (word | bit) : (word & ~bit);
-}
-
 void AllPairsBroadphase::Grow() {
-    size_t words = words_ + 1;
-    std::vector<uint64_t> paired(words * words * 64, 0);
-    for (size_t i = 0; i < words_ * 64; ++i)
-        std::copy_n(paired_.begin() + i * words_, words_, paired.begin() + i * words);
-    paired_ = std::move(paired);
-    words_ = words;
+    words_ += 1;
     proxies_.resize(words_ * 64);
-    stage_.resize(words_ * 64, kRested);
     for (int k = 0; k < 3; ++k) {
         lo_[k].resize(words_ * 64, kInf);
         hi_[k].resize(words_ * 64, -kInf);

@@ -1,5 +1,6 @@
 #include "platform/physics/CollisionScene.h"
 
+#include <BulletCollision/CollisionDispatch/btBoxBoxDetector.h>
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/AllPairsBroadphase.h"
+#include "platform/physics/BoxOverlap.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -55,7 +57,7 @@ bool SamePose(const ColliderShape& a, const ColliderShape& b) {
 
 // Reads the collider; Bullet hears only of what moved. The pose is read again only when
 // `reread` says it may have changed (see CollisionScene::Sync).
-void SyncProxy(ColliderProxy& p, btCollisionWorld& world, bool withBody, bool reread) {
+void SyncProxy(ColliderProxy& p, AllPairsBroadphase& broadphase, bool withBody, bool reread) {
     Collider* c = p.owner;
     if (withBody) p.body = c->attachedRigidbody();
     p.layer = p.ownerObject->layer;   // Collider::layer, without the calls
@@ -71,13 +73,38 @@ void SyncProxy(ColliderProxy& p, btCollisionWorld& world, bool withBody, bool re
         p.box = std::make_unique<btBoxShape>(ToBt(he));
         p.boxHalfExtents = he;
         p.object.setCollisionShape(p.box.get());
-        // A cached pair algorithm may hold on to the old shape.
-        if (btBroadphaseProxy* h = p.object.getBroadphaseHandle())
-            world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(h, world.getDispatcher());
     }
     const Quaternion& q = shape.rotation;
     p.object.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBt(shape.center)));
-    if (p.object.getBroadphaseHandle()) world.updateSingleAabb(&p.object);
+    if (btBroadphaseProxy* h = p.object.getBroadphaseHandle())
+        broadphase.setAabb(h, ToBt(p.bounds.min()), ToBt(p.bounds.max()), nullptr);
+}
+
+// Bullet's box-box test, fresh each step: the contacts of two boxes as they are now.
+struct ContactCollector : btDiscreteCollisionDetectorInterface::Result {
+    std::vector<ContactPoint>* out = nullptr;
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+    void setShapeIdentifiersA(int, int) override {}
+    void setShapeIdentifiersB(int, int) override {}
+    void addContactPoint(const btVector3& normalOnB, const btVector3& pointOnB, btScalar depth) override {
+        if (depth > 0.0f) return;   // near, not touching
+        // The normal points from b towards a, and the point on a lies depth along it.
+        Vector3 mid = FromBt(pointOnB + normalOnB * (depth * 0.5f));
+        out->push_back({mid, FromBt(normalOnB), depth, a, b});
+    }
+};
+
+void BoxContacts(const ColliderProxy& a, const ColliderProxy& b, std::vector<ContactPoint>& out) {
+    btBoxBoxDetector detector(a.box.get(), b.box.get());
+    btDiscreteCollisionDetectorInterface::ClosestPointInput input;
+    input.m_transformA = a.object.getWorldTransform();
+    input.m_transformB = b.object.getWorldTransform();
+    ContactCollector collector;
+    collector.out = &out;
+    collector.a = a.owner;
+    collector.b = b.owner;
+    detector.getClosestPoints(input, collector, nullptr);
 }
 
 // Distance along the ray at which it leaves the box [lo, hi]; negative when it misses.
@@ -96,41 +123,6 @@ float ExitDistance(Vector3 o, Vector3 d, Vector3 lo, Vector3 hi) {
     }
     return tmax;
 }
-
-// Runs the narrow phase only for pairs that may interact and records those that touch.
-class SceneDispatcher : public btCollisionDispatcher {
-public:
-    explicit SceneDispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
-        setNearCallback(&SceneDispatcher::Near);
-    }
-    std::vector<Touch>* touches = nullptr;
-
-private:
-    static void Near(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-        auto& self = static_cast<SceneDispatcher&>(dispatcher);
-        ColliderProxy* a = ProxyOf(pair.m_pProxy0);
-        ColliderProxy* b = ProxyOf(pair.m_pProxy1);
-        if (!Interacts(*a, *b)) return;
-        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-        if (!pair.m_algorithm || !self.touches) return;
-        self.manifolds_.resize(0);
-        pair.m_algorithm->getAllContactManifolds(self.manifolds_);
-        Touch touch{a->owner, b->owner, {}};
-        for (int m = 0; m < self.manifolds_.size(); ++m) {
-            const btPersistentManifold* manifold = self.manifolds_[m];
-            // Bullet's normal points from its body1 towards its body0.
-            float towardsA = manifold->getBody0() == &a->object ? 1.0f : -1.0f;
-            for (int i = 0; i < manifold->getNumContacts(); ++i) {
-                const btManifoldPoint& p = manifold->getContactPoint(i);
-                if (p.getDistance() > 0.0f) continue;   // kept for AABB overlap, not touching
-                Vector3 mid = (FromBt(p.getPositionWorldOnA()) + FromBt(p.getPositionWorldOnB())) * 0.5f;
-                touch.contacts.push_back({mid, FromBt(p.m_normalWorldOnB) * towardsA, p.getDistance(), a->owner, b->owner});
-            }
-        }
-        if (!touch.contacts.empty()) self.touches->push_back(std::move(touch));
-    }
-    btManifoldArray manifolds_;
-};
 
 // Filters by trigger, layer and a start inside; keeps the hits as Bullet reports them.
 struct RayCollector : btCollisionWorld::RayResultCallback {
@@ -181,7 +173,7 @@ struct BoundsCollector : btBroadphaseAabbCallback {
 
 struct CollisionScene::Impl {
     btDefaultCollisionConfiguration config;
-    SceneDispatcher dispatcher{&config};
+    btCollisionDispatcher dispatcher{&config};
     AllPairsBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &config};
     std::vector<std::unique_ptr<ColliderProxy>> proxies;
@@ -190,6 +182,8 @@ struct CollisionScene::Impl {
     uint64_t syncedShapes = 0;
     bool synced = false;
     std::vector<Transform*> taken;   // reused by each sync
+    std::vector<btBroadphaseProxy*> movers;   // reused by each step, as is the one below
+    std::vector<AllPairsBroadphase::Meeting> meetings;
 
     ~Impl() {
         for (auto& p : proxies) {
@@ -214,11 +208,12 @@ void CollisionScene::Add(Collider* c) {
     p->object.setUserPointer(p.get());
     p->object.setCollisionFlags(0);
     p->object.setActivationState(DISABLE_DEACTIVATION);
-    SyncProxy(*p, impl_->world, true, true);
+    SyncProxy(*p, impl_->broadphase, true, true);
     c->shapeChanged_ = false;
     c->transform()->MarkPoseTaken();
     // Our own filters decide who meets whom; Bullet's groups let everything through.
     impl_->world.addCollisionObject(&p->object, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    impl_->broadphase.setAabb(p->object.getBroadphaseHandle(), ToBt(p->bounds.min()), ToBt(p->bounds.max()), nullptr);
     c->proxy_ = p.get();
     impl_->proxies.push_back(std::move(p));
 }
@@ -250,7 +245,7 @@ void CollisionScene::Sync(bool bodies) {
             c->shapeChanged_ = false;
             m.taken.push_back(t);
         }
-        SyncProxy(*p, m.world, bodies, reread);
+        SyncProxy(*p, m.broadphase, bodies, reread);
     }
     for (Transform* t : m.taken) t->MarkPoseTaken();
     m.syncedPoses = Transform::poseVersion();
@@ -259,11 +254,27 @@ void CollisionScene::Sync(bool bodies) {
 }
 
 void CollisionScene::FindTouching(std::vector<Touch>& out) {
-    impl_->dispatcher.touches = &out;
-    impl_->world.computeOverlappingPairs();
-    impl_->dispatcher.dispatchAllCollisionPairs(impl_->broadphase.getOverlappingPairCache(),
-                                                impl_->world.getDispatchInfo(), &impl_->dispatcher);
-    impl_->dispatcher.touches = nullptr;
+    Impl& m = *impl_;
+    // Only a pair with a body on one side can interact, so only the bodies' boxes are met
+    // against the rest.
+    m.movers.clear();
+    for (auto& p : m.proxies)
+        if (p->body) m.movers.push_back(p->object.getBroadphaseHandle());
+    m.meetings.clear();
+    m.broadphase.FindMeetings(m.movers, m.meetings);
+    for (const auto& [p0, p1] : m.meetings) {
+        const ColliderProxy& a = *ProxyOf(p0);
+        const ColliderProxy& b = *ProxyOf(p1);
+        if (!Interacts(a, b) || !BoxesMeet(a.shape, b.shape)) continue;
+        if (a.trigger || b.trigger) {
+            out.push_back(Touch{a.owner, b.owner, {}});
+            continue;
+        }
+        // A collision goes out with its contact points, so it needs at least one.
+        Touch& t = out.emplace_back(Touch{a.owner, b.owner, {}});
+        BoxContacts(a, b, t.contacts);
+        if (t.contacts.empty()) out.pop_back();
+    }
 }
 
 void CollisionScene::Raycast(Vector3 origin, Vector3 dir, float maxDistance, int layerMask, bool nearestOnly,

@@ -1,6 +1,8 @@
 #pragma once
 // The collision world (Bullet) behind a plain interface, so that no header the game sees
-// pulls Bullet in. It only detects: broad phase, narrow phase and rays.
+// pulls Bullet in. It only detects: which boxes touch, the contact points of colliding ones,
+// and rays. Contacts are decided from the shapes as they are at the step, nothing kept from
+// earlier steps, so a contact ends on the step its boxes part.
 #include <memory>
 #include <vector>
 
@@ -25,8 +27,9 @@ public:
     // Reads every collider's pose, size, layer and trigger flag from the scene graph, and
     // with `bodies` also which body it belongs to (contacts need that, queries do not).
     void Sync(bool bodies);
-    // Overlapping pairs that may interact (a body on at least one side, not parts of one
-    // body, layers not ignored) and have a contact at distance <= 0.
+    // Pairs that may interact (a body on at least one side, not parts of one body, layers
+    // not ignored) and whose boxes meet, touching faces included; a pair of two solids also
+    // needs a contact point at distance <= 0, and carries its points.
     void FindTouching(std::vector<Touch>& out);
     // Hits along a unit direction, nearest first; with nearestOnly at most one.
     void Raycast(Vector3 origin, Vector3 unitDirection, float maxDistance, int layerMask, bool nearestOnly,

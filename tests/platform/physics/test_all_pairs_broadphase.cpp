@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/AllPairsBroadphase.h"
@@ -15,120 +16,65 @@ protected:
         return bp.createProxy(at, at + btVector3(1, 1, 1), BOX_SHAPE_PROXYTYPE, &labels.back(), group, mask, nullptr);
     }
     void Move(btBroadphaseProxy* p, btVector3 at) { bp.setAabb(p, at, at + btVector3(1, 1, 1), nullptr); }
-    int Pairs() {
-        bp.calculateOverlappingPairs(nullptr);
-        return bp.getOverlappingPairCache()->getNumOverlappingPairs();
+    // The meetings of `movers`, as label pairs.
+    std::vector<std::pair<int, int>> Meetings(const std::vector<btBroadphaseProxy*>& movers) {
+        std::vector<AllPairsBroadphase::Meeting> found;
+        bp.FindMeetings(movers, found);
+        std::vector<std::pair<int, int>> labelled;
+        for (const auto& [a, b] : found)
+            labelled.emplace_back(*static_cast<int*>(a->m_clientObject), *static_cast<int*>(b->m_clientObject));
+        return labelled;
     }
-    bool Paired(btBroadphaseProxy* a, btBroadphaseProxy* b) {
-        return bp.getOverlappingPairCache()->findPair(a, b) != nullptr;
-    }
+    using Labels = std::vector<std::pair<int, int>>;
 
     AllPairsBroadphase bp;
     std::deque<int> labels;   // stable addresses
 };
 
-TEST_F(AllPairsBroadphaseTest, PairsStartAndStopWithOverlap) {
+TEST_F(AllPairsBroadphaseTest, MeetingsFollowTheBoxesAsTheyAreNow) {
     btBroadphaseProxy* a = Add({0, 0, 0});
     btBroadphaseProxy* b = Add({5, 0, 0});
-    EXPECT_EQ(Pairs(), 0);
-    Move(b, {1, 0, 0});   // faces touching count as overlap
-    EXPECT_EQ(Pairs(), 1);
-    EXPECT_TRUE(Paired(a, b));
-    Move(b, {3, 0, 0});
-    EXPECT_EQ(Pairs(), 0);
+    EXPECT_EQ(Meetings({b}), Labels{});
+    Move(b, {1, 0, 0});   // faces touching count
+    EXPECT_EQ(Meetings({b}), (Labels{{1, 0}}));
+    Move(b, {1.001f, 0, 0});   // apart by a hair: no margin is kept
+    EXPECT_EQ(Meetings({b}), Labels{});
     Move(b, {0.5f, 0.5f, 0.5f});
-    EXPECT_EQ(Pairs(), 1);
+    EXPECT_EQ(Meetings({a}), (Labels{{0, 1}}));
 }
 
-TEST_F(AllPairsBroadphaseTest, AMovingProxyKeepsItsMarginUntilItRests) {
+TEST_F(AllPairsBroadphaseTest, EachPairIsReportedOnceAndOnlyWithAMoverInIt) {
+    btBroadphaseProxy* a = Add({0, 0, 0});
+    Add({0.5f, 0, 0});   // 1: meets 0 and 2, never moves
+    btBroadphaseProxy* c = Add({1, 0, 0});
+    Add({0.25f, 0.5f, 0});   // 3: meets 0, 1 and 2, never moves
+    // 0 and 2 meet (faces touching); as both move, the pair comes from the lower slot.
+    EXPECT_EQ(Meetings({c, a}), (Labels{{2, 1}, {2, 3}, {0, 1}, {0, 2}, {0, 3}}));
+    EXPECT_EQ(Meetings({}), Labels{});
+}
+
+TEST_F(AllPairsBroadphaseTest, AFreedSlotMeetsNothingUntilItsNextProxy) {
     Add({0, 0, 0});
-    btBroadphaseProxy* b = Add({0.9f, 0, 0});
-    ASSERT_EQ(Pairs(), 1);
-    Move(b, {0.95f, 0, 0});   // out of its box, which grows ahead of it
-    Move(b, {1.03f, 0, 0});   // apart, but still within the grown box
-    EXPECT_EQ(Pairs(), 1);
-    EXPECT_EQ(Pairs(), 0);    // a pass without moving fits the box again
-}
-
-TEST_F(AllPairsBroadphaseTest, APairThatStopsAndStartsBetweenTwoPassesIsKept) {
-    btBroadphaseProxy* a = Add({0, 0, 0});
-    btBroadphaseProxy* b = Add({0.5f, 0, 0});
-    ASSERT_EQ(Pairs(), 1);
-    // Whatever the narrow phase hung on the pair must survive.
-    int marker = 7;
-    bp.getOverlappingPairCache()->findPair(a, b)->m_internalInfo1 = &marker;
-    Move(b, {9, 0, 0});
-    Move(b, {0, 0.5f, 0});
-    EXPECT_EQ(Pairs(), 1);
-    EXPECT_EQ(bp.getOverlappingPairCache()->findPair(a, b)->m_internalInfo1, &marker);
-}
-
-TEST_F(AllPairsBroadphaseTest, DestroyingAProxyTakesItsPairsAndLeavesNothingForItsSlot) {
-    btBroadphaseProxy* a = Add({0, 0, 0});
     btBroadphaseProxy* b = Add({0.5f, 0, 0});
     btBroadphaseProxy* c = Add({1, 0, 0});
-    ASSERT_EQ(Pairs(), 3);
     bp.destroyProxy(b, nullptr);
-    EXPECT_EQ(bp.getOverlappingPairCache()->getNumOverlappingPairs(), 1);
-    EXPECT_TRUE(Paired(a, c));
-
-    // The next proxy takes the freed slot; it starts with no pairs and finds its own.
-    btBroadphaseProxy* d = Add({20, 0, 0});
-    EXPECT_EQ(Pairs(), 1);
+    EXPECT_EQ(Meetings({c}), (Labels{{2, 0}}));
+    btBroadphaseProxy* d = Add({20, 0, 0});   // takes b's slot, and its own box
+    EXPECT_EQ(Meetings({c, d}), (Labels{{2, 0}}));
     Move(d, {0.5f, 0, 0});
-    EXPECT_EQ(Pairs(), 3);
-    EXPECT_TRUE(Paired(a, d));
-    EXPECT_TRUE(Paired(c, d));
+    EXPECT_EQ(Meetings({d}), (Labels{{3, 0}, {3, 2}}));
 }
 
-TEST_F(AllPairsBroadphaseTest, FiltersMustPassBothWays) {
-    struct Case {
-        int groupA, maskA, groupB, maskB;
-        bool pair;
-    };
-    for (const Case& k : {Case{1, -1, 1, -1, true}, Case{1, 2, 2, 1, true}, Case{1, 2, 2, 2, false},
-                          Case{1, 1, 2, 1, false}, Case{4, 0, 4, -1, false}}) {
-        AllPairsBroadphase fresh;
-        int la = 0, lb = 1;
-        fresh.createProxy({0, 0, 0}, {1, 1, 1}, BOX_SHAPE_PROXYTYPE, &la, k.groupA, k.maskA, nullptr);
-        fresh.createProxy({0, 0, 0}, {1, 1, 1}, BOX_SHAPE_PROXYTYPE, &lb, k.groupB, k.maskB, nullptr);
-        fresh.calculateOverlappingPairs(nullptr);
-        EXPECT_EQ(fresh.getOverlappingPairCache()->getNumOverlappingPairs(), k.pair ? 1 : 0)
-            << k.groupA << "/" << k.maskA << " vs " << k.groupB << "/" << k.maskB;
-    }
-}
-
-TEST_F(AllPairsBroadphaseTest, APairTheFilterCallbackTurnsDownIsAskedAboutAgainWhenASideMoves) {
-    struct Gate : btOverlapFilterCallback {
-        bool open = false;
-        bool needBroadphaseCollision(btBroadphaseProxy*, btBroadphaseProxy*) const override { return open; }
-    } gate;
-    bp.getOverlappingPairCache()->setOverlapFilterCallback(&gate);
-    Add({0, 0, 0});
-    btBroadphaseProxy* b = Add({0.5f, 0, 0});
-    EXPECT_EQ(Pairs(), 0);
-    gate.open = true;
-    Move(b, {0.5f, 0.5f, 0});
-    EXPECT_EQ(Pairs(), 1);
-    bp.getOverlappingPairCache()->setOverlapFilterCallback(nullptr);
-}
-
-TEST_F(AllPairsBroadphaseTest, PairsAreTrackedAsTheProxyCountGrows) {
-    // A row where each box overlaps only its neighbours, long enough to outgrow the first
-    // block of pair bits.
+TEST_F(AllPairsBroadphaseTest, MeetingsAreFoundAsTheProxyCountGrows) {
+    // A row where each box meets only its neighbours, long enough to outgrow the first
+    // block of 64 slots; every box moves.
     std::vector<btBroadphaseProxy*> row;
     for (int i = 0; i < 150; ++i) row.push_back(Add({i * 0.75f, 0, 0}));
-    EXPECT_EQ(Pairs(), 149);
-    // Parted pairs go a window of the pair array per pass, while anything moves.
-    for (int pass = 0; pass < 20; ++pass) {
-        Move(row[140], {0, 5.0f + pass, 0});
-        Pairs();
-    }
-    EXPECT_EQ(Pairs(), 147);
+    Labels chain;
+    for (int i = 0; i < 149; ++i) chain.emplace_back(i, i + 1);
+    EXPECT_EQ(Meetings(row), chain);
     Move(row[140], {0, 0, 0});   // onto the first two boxes
-    EXPECT_EQ(Pairs(), 149);
-    EXPECT_TRUE(Paired(row[0], row[140]));
-    EXPECT_FALSE(Paired(row[139], row[140]));
+    EXPECT_EQ(Meetings({row[140]}), (Labels{{140, 0}, {140, 1}}));
 }
 
 struct Visited : btBroadphaseRayCallback {   // which is also an aabb callback

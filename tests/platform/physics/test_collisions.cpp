@@ -65,8 +65,26 @@ TEST_F(CollisionTest, ContactsComeAndGoInTurnWhileAnOlderOneHolds) {
     EXPECT_EQ(log.calls.back(), "a.TriggerExit:zone");
 }
 
+TEST_F(CollisionTest, ASlowSlideEndsItsContactOnTheStepTheBoxesPart) {
+    // Sliding apart sideways at 1 cm a step while just overlapping at the front: the last
+    // step's contact must not carry over into the first step apart.
+    for (bool trigger : {false, true}) {
+        SCOPED_TRACE(trigger ? "trigger" : "collision");
+        log.calls.clear();
+        const float y = trigger ? 100.0f : 0.0f;   // the first case's pair stays apart
+        Car("a", {0, y, 0}, {0.5f, 0, 0});   // x from -1 + 0.01 n
+        BoxCollider* b = Box("b", {0, y, 2.748f}, {1.01f, 1, 1}, trigger);   // x up to 0.505
+        const std::string kind = trigger ? "Trigger" : "Collision";
+        Watch(b, "b");
+        Step(150);
+        EXPECT_EQ(log.calls, (Calls{"b." + kind + "Enter:a"}));
+        Step();
+        EXPECT_EQ(log.calls, (Calls{"b." + kind + "Enter:a", "b." + kind + "Exit:a"}));
+    }
+}
+
 TEST_F(CollisionTest, BoxesThatOnlyComeCloseDoNotTouch) {
-    // Bullet keeps a manifold for overlapping bounds; a gap of 1 cm is still no contact.
+    // Overlapping bounds are not a contact: a gap of 1 cm is none.
     Car("a", {0, 0, 0});
     BoxCollider* b = Box("b", {2.01f, 0, 0}, {2, 2, 2});
     Watch(b, "b");
@@ -75,7 +93,7 @@ TEST_F(CollisionTest, BoxesThatOnlyComeCloseDoNotTouch) {
     b->transform()->position({1.99f, 0, 0});
     Step();
     EXPECT_EQ(log.calls, (Calls{"b.CollisionEnter:a"}));
-    // Parted by a hair: the manifold still holds the old points, now at a small distance.
+    // Parted by a hair: the contact ends at once.
     b->transform()->position({2.005f, 0, 0});
     Step();
     EXPECT_EQ(log.calls, (Calls{"b.CollisionEnter:a", "b.CollisionExit:a"}));
