@@ -22,8 +22,9 @@ struct ColliderProxy {
     GameObject* ownerObject = nullptr;   // the owner's, which never change
     Transform* ownerTransform = nullptr;
     Rigidbody* body = nullptr;
-    int layer = 0;
-    bool trigger = false;
+    // Read where they are used, so a sync need not visit colliders that did not move.
+    int layer() const { return ownerObject->layer; }
+    bool trigger() const { return owner->isTrigger(); }
     size_t index = 0;   // in Impl::proxies
     std::unique_ptr<btBoxShape> box;
     ColliderShape shape;
@@ -45,7 +46,7 @@ ColliderProxy* ProxyOf(const btBroadphaseProxy* p) {
 bool Interacts(const ColliderProxy& a, const ColliderProxy& b) {
     if (!a.body && !b.body) return false;
     if (a.body == b.body) return false;   // parts of one body
-    return !Physics::GetIgnoreLayerCollision(a.layer, b.layer);
+    return !Physics::GetIgnoreLayerCollision(a.layer(), b.layer());
 }
 
 // Bullet can only build a box with some volume.
@@ -55,15 +56,9 @@ bool SamePose(const ColliderShape& a, const ColliderShape& b) {
     return a.center == b.center && a.rotation == b.rotation && a.halfExtents == b.halfExtents;
 }
 
-// Reads the collider; Bullet hears only of what moved. The pose is read again only when
-// `reread` says it may have changed (see CollisionScene::Sync).
-void SyncProxy(ColliderProxy& p, AllPairsBroadphase& broadphase, bool withBody, bool reread) {
-    Collider* c = p.owner;
-    if (withBody) p.body = c->attachedRigidbody();
-    p.layer = p.ownerObject->layer;   // Collider::layer, without the calls
-    p.trigger = c->isTrigger();
-    if (!reread && p.box) return;
-    ColliderShape shape = c->worldShape();
+// Reads the collider's shape; Bullet hears only of what moved.
+void SyncProxy(ColliderProxy& p, AllPairsBroadphase& broadphase) {
+    ColliderShape shape = p.owner->worldShape();
     if (p.box && SamePose(shape, p.shape)) return;
     p.shape = shape;
     p.bounds = shape.bounds();
@@ -138,7 +133,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
 
     bool needsCollision(btBroadphaseProxy* bp) const override {
         const ColliderProxy* p = ProxyOf(bp);
-        if (p->trigger || !((mask >> p->layer) & 1u)) return false;
+        if (p->trigger() || !((mask >> p->layer()) & 1u)) return false;
         // Bullet's cast does not report a start inside either, but that is its detail and
         // this is our rule.
         return !p->shape.Contains(origin, p->inverseRotation);
@@ -165,7 +160,7 @@ struct BoundsCollector : btBroadphaseAabbCallback {
 
     bool process(const btBroadphaseProxy* bp) override {
         const ColliderProxy* p = ProxyOf(bp);
-        if (!p->trigger && ((mask >> p->layer) & 1u) && p->bounds.Intersects(box)) out->push_back(p->owner);
+        if (!p->trigger() && ((mask >> p->layer()) & 1u) && p->bounds.Intersects(box)) out->push_back(p->owner);
         return true;
     }
 };
@@ -208,7 +203,8 @@ void CollisionScene::Add(Collider* c) {
     p->object.setUserPointer(p.get());
     p->object.setCollisionFlags(0);
     p->object.setActivationState(DISABLE_DEACTIVATION);
-    SyncProxy(*p, impl_->broadphase, true, true);
+    p->body = c->attachedRigidbody();
+    SyncProxy(*p, impl_->broadphase);
     c->shapeChanged_ = false;
     c->transform()->MarkPoseTaken();
     // Our own filters decide who meets whom; Bullet's groups let everything through.
@@ -230,22 +226,20 @@ void CollisionScene::Remove(Collider* c) {
     all.pop_back();
 }
 
-void CollisionScene::Sync(bool bodies) {
+void CollisionScene::Sync() {
     Impl& m = *impl_;
-    const bool moved = !m.synced || m.syncedPoses != Transform::poseVersion() || m.syncedShapes != Collider::shapeVersion();
-    // When anything changed at all, only colliders whose shape or transform (or one above
-    // it) changed since they were last read are read again.
-    // Transforms are marked once all are read, as two colliders may share one.
+    if (m.synced && m.syncedPoses == Transform::poseVersion() && m.syncedShapes == Collider::shapeVersion()) return;
+    // Only colliders whose shape or transform (or one above it) changed since they were last
+    // read are read again. Transforms are marked once all are read, as two colliders may
+    // share one.
     m.taken.clear();
     for (auto& p : m.proxies) {
         Collider* c = p->owner;
         Transform* t = p->ownerTransform;
-        bool reread = moved && (c->shapeChanged_ || !t->poseTaken());
-        if (reread) {
-            c->shapeChanged_ = false;
-            m.taken.push_back(t);
-        }
-        SyncProxy(*p, m.broadphase, bodies, reread);
+        if (!c->shapeChanged_ && t->poseTaken()) continue;
+        c->shapeChanged_ = false;
+        m.taken.push_back(t);
+        SyncProxy(*p, m.broadphase);
     }
     for (Transform* t : m.taken) t->MarkPoseTaken();
     m.syncedPoses = Transform::poseVersion();
@@ -258,15 +252,17 @@ void CollisionScene::FindTouching(std::vector<Touch>& out) {
     // Only a pair with a body on one side can interact, so only the bodies' boxes are met
     // against the rest.
     m.movers.clear();
-    for (auto& p : m.proxies)
+    for (auto& p : m.proxies) {
+        p->body = p->owner->attachedRigidbody();
         if (p->body) m.movers.push_back(p->object.getBroadphaseHandle());
+    }
     m.meetings.clear();
     m.broadphase.FindMeetings(m.movers, m.meetings);
     for (const auto& [p0, p1] : m.meetings) {
         const ColliderProxy& a = *ProxyOf(p0);
         const ColliderProxy& b = *ProxyOf(p1);
         if (!Interacts(a, b) || !BoxesMeet(a.shape, b.shape)) continue;
-        if (a.trigger || b.trigger) {
+        if (a.trigger() || b.trigger()) {
             out.push_back(Touch{a.owner, b.owner, {}});
             continue;
         }

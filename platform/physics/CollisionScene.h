@@ -24,9 +24,10 @@ public:
     void Remove(Collider* c);
     bool Contains(const Collider* c) const;
 
-    // Reads every collider's pose, size, layer and trigger flag from the scene graph, and
-    // with `bodies` also which body it belongs to (contacts need that, queries do not).
-    void Sync(bool bodies);
+    // Reads the pose and size of every collider that moved or changed since the last sync
+    // (layers and trigger flags are read where they are used).
+    void Sync();
+    // Which body each collider belongs to is read here (queries do not need it).
     // Pairs that may interact (a body on at least one side, not parts of one body, layers
     // not ignored) and whose boxes meet, touching faces included; a pair of two solids also
     // needs a contact point at distance <= 0, and carries its points.

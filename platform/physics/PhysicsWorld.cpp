@@ -46,23 +46,23 @@ bool PhysicsWorld::touching() const { return !contacts_->empty(); }
 void PhysicsWorld::FixedStep() {
     float dt = Time::fixedDeltaTime();
     for (Rigidbody* rb : bodies_) rb->Step(dt);
-    scene_->Sync(true);
+    scene_->Sync();
     touching_.clear();
     scene_->FindTouching(touching_);
     contacts_->Update(touching_);
 }
 
-void PhysicsWorld::SyncTransforms() { scene_->Sync(false); }
+void PhysicsWorld::SyncTransforms() { scene_->Sync(); }
 
 void PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, bool nearestOnly,
                            std::vector<RaycastHit>& out) {
     Vector3 dir = direction.normalized();
     if (dir.sqrMagnitude() == 0.0f) return;
-    if (Physics::autoSyncTransforms()) scene_->Sync(false);
+    if (Physics::autoSyncTransforms()) scene_->Sync();
     scene_->Raycast(origin, dir, maxDistance, layerMask, nearestOnly, out);
 }
 
 void PhysicsWorld::Overlap(const Bounds& box, int layerMask, std::vector<Collider*>& out) {
-    if (Physics::autoSyncTransforms()) scene_->Sync(false);
+    if (Physics::autoSyncTransforms()) scene_->Sync();
     scene_->Overlap(box, layerMask, out);
 }
