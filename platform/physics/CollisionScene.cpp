@@ -28,9 +28,11 @@ struct ColliderProxy {
     size_t index = 0;   // in Impl::proxies
     std::unique_ptr<btBoxShape> box;
     ColliderShape shape;
-    Bounds bounds;                 // of shape
-    Quaternion inverseRotation;    // of shape, for the ray's start-inside test
+    Bounds bounds;   // of shape
     Vector3 boxHalfExtents{-1.0f, -1.0f, -1.0f};
+    // Bullet reads the object's pose only in ray casts and contact points, for a few
+    // colliders a step, so it is set from the shape when one of those asks (see Posed).
+    bool poseStale = true;
     btCollisionObject object;
 };
 
@@ -41,6 +43,16 @@ Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 ColliderProxy* ProxyOf(const btCollisionObject* o) { return static_cast<ColliderProxy*>(o->getUserPointer()); }
 ColliderProxy* ProxyOf(const btBroadphaseProxy* p) {
     return ProxyOf(static_cast<const btCollisionObject*>(p->m_clientObject));
+}
+
+// The proxy's Bullet object, posed as the shape was last synced.
+const btCollisionObject& Posed(ColliderProxy& p) {
+    if (p.poseStale) {
+        const Quaternion& q = p.shape.rotation;
+        p.object.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBt(p.shape.center)));
+        p.poseStale = false;
+    }
+    return p.object;
 }
 
 bool Interacts(const ColliderProxy& a, const ColliderProxy& b) {
@@ -62,15 +74,13 @@ void SyncProxy(ColliderProxy& p, AllPairsBroadphase& broadphase) {
     if (p.box && SamePose(shape, p.shape)) return;
     p.shape = shape;
     p.bounds = shape.bounds();
-    p.inverseRotation = Quaternion::Inverse(shape.rotation);
+    p.poseStale = true;
     Vector3 he = Vector3::Max(shape.halfExtents, {kMinHalfExtent, kMinHalfExtent, kMinHalfExtent});
     if (!p.box || !(he == p.boxHalfExtents)) {
         p.box = std::make_unique<btBoxShape>(ToBt(he));
         p.boxHalfExtents = he;
         p.object.setCollisionShape(p.box.get());
     }
-    const Quaternion& q = shape.rotation;
-    p.object.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBt(shape.center)));
     if (btBroadphaseProxy* h = p.object.getBroadphaseHandle())
         broadphase.setAabb(h, ToBt(p.bounds.min()), ToBt(p.bounds.max()), nullptr);
 }
@@ -90,11 +100,11 @@ struct ContactCollector : btDiscreteCollisionDetectorInterface::Result {
     }
 };
 
-void BoxContacts(const ColliderProxy& a, const ColliderProxy& b, std::vector<ContactPoint>& out) {
+void BoxContacts(ColliderProxy& a, ColliderProxy& b, std::vector<ContactPoint>& out) {
     btBoxBoxDetector detector(a.box.get(), b.box.get());
     btDiscreteCollisionDetectorInterface::ClosestPointInput input;
-    input.m_transformA = a.object.getWorldTransform();
-    input.m_transformB = b.object.getWorldTransform();
+    input.m_transformA = Posed(a).getWorldTransform();
+    input.m_transformB = Posed(b).getWorldTransform();
     ContactCollector collector;
     collector.out = &out;
     collector.a = a.owner;
@@ -132,11 +142,13 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     std::vector<Hit> hits;
 
     bool needsCollision(btBroadphaseProxy* bp) const override {
-        const ColliderProxy* p = ProxyOf(bp);
+        ColliderProxy* p = ProxyOf(bp);
         if (p->trigger() || !((mask >> p->layer()) & 1u)) return false;
         // Bullet's cast does not report a start inside either, but that is its detail and
         // this is our rule.
-        return !p->shape.Contains(origin, p->inverseRotation);
+        if (p->shape.Contains(origin)) return false;
+        Posed(*p);   // Bullet's ray test reads it next
+        return true;
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
@@ -151,16 +163,15 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     }
 };
 
-// The broad phase's candidates, kept when the synced shape's own bounds meet the box (the
-// broad phase pads what it stores).
+// The broad phase's candidates: it holds each collider's bounds as they are, so what it
+// visits meets the box.
 struct BoundsCollector : btBroadphaseAabbCallback {
-    Bounds box;
     unsigned mask = 0;
     std::vector<Collider*>* out = nullptr;
 
     bool process(const btBroadphaseProxy* bp) override {
         const ColliderProxy* p = ProxyOf(bp);
-        if (!p->trigger() && ((mask >> p->layer()) & 1u) && p->bounds.Intersects(box)) out->push_back(p->owner);
+        if (((mask >> p->layer()) & 1u) && !p->trigger()) out->push_back(p->owner);
         return true;
     }
 };
@@ -259,8 +270,8 @@ void CollisionScene::FindTouching(std::vector<Touch>& out) {
     m.meetings.clear();
     m.broadphase.FindMeetings(m.movers, m.meetings);
     for (const auto& [p0, p1] : m.meetings) {
-        const ColliderProxy& a = *ProxyOf(p0);
-        const ColliderProxy& b = *ProxyOf(p1);
+        ColliderProxy& a = *ProxyOf(p0);
+        ColliderProxy& b = *ProxyOf(p1);
         if (!Interacts(a, b) || !BoxesMeet(a.shape, b.shape)) continue;
         if (a.trigger() || b.trigger()) {
             out.push_back(Touch{a.owner, b.owner, {}});
@@ -307,7 +318,6 @@ void CollisionScene::Raycast(Vector3 origin, Vector3 dir, float maxDistance, int
 void CollisionScene::Overlap(const Bounds& box, int layerMask, std::vector<Collider*>& out) {
     if (impl_->proxies.empty()) return;
     BoundsCollector found;
-    found.box = box;
     found.mask = static_cast<unsigned>(layerMask);
     found.out = &out;
     impl_->broadphase.aabbTest(ToBt(box.min()), ToBt(box.max()), found);
