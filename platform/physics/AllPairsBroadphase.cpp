@@ -1,8 +1,6 @@
 #include "platform/physics/AllPairsBroadphase.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -11,24 +9,6 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 // The ray cull runs in double and grows each box by this much, so rounding can only let an
 // extra box through to the exact test, never drop one the ray touches.
 constexpr double kRayPad = 1e-3;
-
-// Four lanes of bounds, and of their comparisons (all bits set where true).
-using F4 = float __attribute__((vector_size(16)));
-using I4 = int32_t __attribute__((vector_size(16)));
-F4 Load(const std::vector<float>& v, size_t at) {
-    F4 r;
-    std::memcpy(&r, v.data() + at, sizeof r);
-    return r;
-}
-// Bit l set where lane l is.
-unsigned LaneBits(I4 m) {
-#if defined(__SSE__)
-    return static_cast<unsigned>(__builtin_ia32_movmskps(reinterpret_cast<F4>(m)));
-#else
-    const I4 bit = m & I4{1, 2, 4, 8};
-    return static_cast<unsigned>(bit[0] | bit[1] | bit[2] | bit[3]);
-#endif
-}
 
 // Whether the segment from + t * (to - from), t in [0, 1], meets the box [lo, hi].
 bool SegmentMeets(const double from[3], const double to[3], const double lo[3], const double hi[3]) {
@@ -70,6 +50,7 @@ btBroadphaseProxy* AllPairsBroadphase::createProxy(const btVector3& aabbMin, con
     Proxy* p = proxy.get();
     proxies_[slot] = std::move(proxy);
     setAabb(p, aabbMin, aabbMax, nullptr);
+    sweep_.push_back(static_cast<uint32_t>(slot));
     return p;
 }
 
@@ -78,6 +59,7 @@ void AllPairsBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher*) {
     Store(slot, Box{{kInf, kInf, kInf}, {-kInf, -kInf, -kInf}});
     proxies_[slot].reset();
     free_.push_back(slot);
+    std::erase(sweep_, static_cast<uint32_t>(slot));
     boundsStale_ = true;
 }
 
@@ -89,40 +71,47 @@ void AllPairsBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabb
     boundsStale_ = true;
 }
 
-void AllPairsBroadphase::Scan(size_t slot) {
-    // The arrays hold whole rows of 64 slots, the ones past used_ inverted boxes.
-    const Box box = BoxAt(slot);
-    const size_t scanned = (used_ + 3) / 4 * 4;
-    meets_.resize(words_);
-    const F4 blo[3] = {F4{} + box.lo[0], F4{} + box.lo[1], F4{} + box.lo[2]};
-    const F4 bhi[3] = {F4{} + box.hi[0], F4{} + box.hi[1], F4{} + box.hi[2]};
-    for (size_t w = 0; w < words_; ++w) {
-        uint64_t word = 0;
-        for (size_t s = w * 64; s < std::min(scanned, w * 64 + 64); s += 4) {
-            I4 m = I4{} - 1;
-            for (int k = 0; k < 3; ++k) m &= (blo[k] <= Load(hi_[k], s)) & (bhi[k] >= Load(lo_[k], s));
-            word |= uint64_t(LaneBits(m)) << (s % 64);
+int AllPairsBroadphase::SweepAxis() const {
+    float lo[3] = {kInf, kInf, kInf}, hi[3] = {-kInf, -kInf, -kInf};
+    for (uint32_t slot : sweep_)
+        for (int k = 0; k < 3; ++k) {
+            float c = lo_[k][slot] + hi_[k][slot];   // twice the centre
+            lo[k] = std::min(lo[k], c);
+            hi[k] = std::max(hi[k], c);
         }
-        meets_[w] = word;
-    }
-    meets_[slot / 64] &= ~(uint64_t{1} << (slot % 64));
+    int axis = 0;
+    for (int k = 1; k < 3; ++k)
+        if (hi[k] - lo[k] > hi[axis] - lo[axis]) axis = k;
+    return axis;
 }
 
 void AllPairsBroadphase::FindMeetings(const std::vector<btBroadphaseProxy*>& movers, std::vector<Meeting>& out) {
+    if (movers.empty()) return;
     moving_.assign(words_, 0);
     for (btBroadphaseProxy* p : movers) {
         size_t s = static_cast<Proxy*>(p)->slot;
         moving_[s / 64] |= uint64_t{1} << (s % 64);
     }
-    for (btBroadphaseProxy* p : movers) {
-        const size_t slot = static_cast<Proxy*>(p)->slot;
-        Scan(slot);
-        for (size_t w = 0; w < words_; ++w) {
-            // A pair of two movers is reported from its lower slot.
-            uint64_t bits = meets_[w];
-            if (w < slot / 64) bits &= ~moving_[w];
-            else if (w == slot / 64) bits &= ~(moving_[w] & ((uint64_t{2} << (slot % 64)) - 1));
-            for (; bits; bits &= bits - 1) out.emplace_back(p, proxies_[w * 64 + std::countr_zero(bits)].get());
+    auto moving = [&](uint32_t s) { return (moving_[s / 64] >> (s % 64)) & 1u; };
+    // Sort and sweep: only boxes whose spans overlap along the axis can meet.
+    const int axis = SweepAxis();
+    const std::vector<float>& lo = lo_[axis];
+    for (size_t i = 1; i < sweep_.size(); ++i) {
+        const uint32_t s = sweep_[i];
+        size_t j = i;
+        for (; j > 0 && lo[sweep_[j - 1]] > lo[s]; --j) sweep_[j] = sweep_[j - 1];
+        sweep_[j] = s;
+    }
+    for (size_t i = 0; i < sweep_.size(); ++i) {
+        const uint32_t s = sweep_[i];
+        const Box box = BoxAt(s);
+        const bool sMoves = moving(s);
+        for (size_t j = i + 1; j < sweep_.size() && lo[sweep_[j]] <= box.hi[axis]; ++j) {
+            const uint32_t t = sweep_[j];
+            const bool tMoves = moving(t);
+            if (!(sMoves || tMoves) || !Meet(box, BoxAt(t))) continue;
+            if (sMoves) out.emplace_back(proxies_[s].get(), proxies_[t].get());
+            else out.emplace_back(proxies_[t].get(), proxies_[s].get());
         }
     }
 }

@@ -41,7 +41,7 @@ public:
     void printStats() override {}
 
     // Every pair of boxes that meet (touching faces count) with at least one side among
-    // `movers`, each pair once: in the order of `movers`, then by slot. Filters are not
+    // `movers`, each pair once and a mover first, in no particular order. Filters are not
     // applied; the caller has its own.
     void FindMeetings(const std::vector<btBroadphaseProxy*>& movers, std::vector<Meeting>& out);
 
@@ -61,8 +61,8 @@ private:
                a.lo[2] <= b.hi[2] && a.hi[2] >= b.lo[2];
     }
     void Grow();
-    // Sets meets_ to the slots whose boxes meet slot's, itself left out.
-    void Scan(size_t slot);
+    // The axis along which the boxes' centres spread the most.
+    int SweepAxis() const;
 
     btNullPairCache noPairs_;
     std::vector<std::unique_ptr<Proxy>> proxies_;   // by slot; null when free
@@ -79,8 +79,10 @@ private:
         }
     }
     std::vector<size_t> free_;
-    std::vector<uint64_t> meets_;    // reused by Scan, a bit by slot
-    std::vector<uint64_t> moving_;   // reused by FindMeetings, likewise
+    // The slots in use, kept sorted along the sweep axis by their boxes' low ends; from one
+    // step to the next the order barely changes, so sorting it again is a short insertion.
+    std::vector<uint32_t> sweep_;
+    std::vector<uint64_t> moving_;   // reused by FindMeetings, a bit by slot
     size_t words_ = 0;   // of 64 slots each
     size_t used_ = 0;    // slots below this may be in use
     int lastId_ = 0;
