@@ -16,13 +16,18 @@ protected:
         return bp.createProxy(at, at + btVector3(1, 1, 1), BOX_SHAPE_PROXYTYPE, &labels.back(), group, mask, nullptr);
     }
     void Move(btBroadphaseProxy* p, btVector3 at) { bp.setAabb(p, at, at + btVector3(1, 1, 1), nullptr); }
-    // The meetings of `movers`, as label pairs.
+    // The meetings of `movers`, as sorted label pairs, lower label first; each must come
+    // with a mover first.
     std::vector<std::pair<int, int>> Meetings(const std::vector<btBroadphaseProxy*>& movers) {
         std::vector<AllPairsBroadphase::Meeting> found;
         bp.FindMeetings(movers, found);
         std::vector<std::pair<int, int>> labelled;
-        for (const auto& [a, b] : found)
-            labelled.emplace_back(*static_cast<int*>(a->m_clientObject), *static_cast<int*>(b->m_clientObject));
+        for (const auto& [a, b] : found) {
+            EXPECT_NE(std::find(movers.begin(), movers.end(), a), movers.end());
+            int x = *static_cast<int*>(a->m_clientObject), y = *static_cast<int*>(b->m_clientObject);
+            labelled.emplace_back(std::min(x, y), std::max(x, y));
+        }
+        std::sort(labelled.begin(), labelled.end());
         return labelled;
     }
     using Labels = std::vector<std::pair<int, int>>;
@@ -36,7 +41,7 @@ TEST_F(AllPairsBroadphaseTest, MeetingsFollowTheBoxesAsTheyAreNow) {
     btBroadphaseProxy* b = Add({5, 0, 0});
     EXPECT_EQ(Meetings({b}), Labels{});
     Move(b, {1, 0, 0});   // faces touching count
-    EXPECT_EQ(Meetings({b}), (Labels{{1, 0}}));
+    EXPECT_EQ(Meetings({b}), (Labels{{0, 1}}));
     Move(b, {1.001f, 0, 0});   // apart by a hair: no margin is kept
     EXPECT_EQ(Meetings({b}), Labels{});
     Move(b, {0.5f, 0.5f, 0.5f});
@@ -48,8 +53,8 @@ TEST_F(AllPairsBroadphaseTest, EachPairIsReportedOnceAndOnlyWithAMoverInIt) {
     Add({0.5f, 0, 0});   // 1: meets 0 and 2, never moves
     btBroadphaseProxy* c = Add({1, 0, 0});
     Add({0.25f, 0.5f, 0});   // 3: meets 0, 1 and 2, never moves
-    // 0 and 2 meet (faces touching); as both move, the pair comes from the lower slot.
-    EXPECT_EQ(Meetings({c, a}), (Labels{{2, 1}, {2, 3}, {0, 1}, {0, 2}, {0, 3}}));
+    // 0 and 2 meet (faces touching); both move, and their pair still comes once.
+    EXPECT_EQ(Meetings({c, a}), (Labels{{0, 1}, {0, 2}, {0, 3}, {1, 2}, {2, 3}}));
     EXPECT_EQ(Meetings({}), Labels{});
 }
 
@@ -58,14 +63,14 @@ TEST_F(AllPairsBroadphaseTest, AFreedSlotMeetsNothingUntilItsNextProxy) {
     btBroadphaseProxy* b = Add({0.5f, 0, 0});
     btBroadphaseProxy* c = Add({1, 0, 0});
     bp.destroyProxy(b, nullptr);
-    EXPECT_EQ(Meetings({c}), (Labels{{2, 0}}));
+    EXPECT_EQ(Meetings({c}), (Labels{{0, 2}}));
     btBroadphaseProxy* d = Add({20, 0, 0});   // takes b's slot, and its own box
-    EXPECT_EQ(Meetings({c, d}), (Labels{{2, 0}}));
+    EXPECT_EQ(Meetings({c, d}), (Labels{{0, 2}}));
     Move(d, {0.5f, 0, 0});
-    EXPECT_EQ(Meetings({d}), (Labels{{3, 0}, {3, 2}}));
+    EXPECT_EQ(Meetings({d}), (Labels{{0, 3}, {2, 3}}));
 }
 
-TEST_F(AllPairsBroadphaseTest, MeetingsAreFoundAsTheProxyCountGrows) {
+TEST_F(AllPairsBroadphaseTest, MeetingsAreFoundAsTheProxyCountGrowsAndTheBoxesReorder) {
     // A row where each box meets only its neighbours, long enough to outgrow the first
     // block of 64 slots; every box moves.
     std::vector<btBroadphaseProxy*> row;
@@ -74,7 +79,10 @@ TEST_F(AllPairsBroadphaseTest, MeetingsAreFoundAsTheProxyCountGrows) {
     for (int i = 0; i < 149; ++i) chain.emplace_back(i, i + 1);
     EXPECT_EQ(Meetings(row), chain);
     Move(row[140], {0, 0, 0});   // onto the first two boxes
-    EXPECT_EQ(Meetings({row[140]}), (Labels{{140, 0}, {140, 1}}));
+    EXPECT_EQ(Meetings({row[140]}), (Labels{{0, 140}, {1, 140}}));
+    // The row turned round and stood up: the sweep follows the new order and axis.
+    for (int i = 0; i < 150; ++i) Move(row[i], {0, (149 - i) * 0.75f, 0});
+    EXPECT_EQ(Meetings(row), chain);
 }
 
 struct Visited : btBroadphaseRayCallback {   // which is also an aabb callback
