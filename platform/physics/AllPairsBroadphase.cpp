@@ -102,16 +102,22 @@ void AllPairsBroadphase::FindMeetings(const std::vector<btBroadphaseProxy*>& mov
         for (; j > 0 && lo[sweep_[j - 1]] > lo[s]; --j) sweep_[j] = sweep_[j - 1];
         sweep_[j] = s;
     }
+    // A box that does not move is met only against the movers after it.
+    movingAfter_.clear();
+    for (size_t i = 0; i < sweep_.size(); ++i)
+        if (moving(sweep_[i])) movingAfter_.push_back(static_cast<uint32_t>(i));
+    size_t nextMover = 0;   // into movingAfter_
     for (size_t i = 0; i < sweep_.size(); ++i) {
         const uint32_t s = sweep_[i];
         const Box box = BoxAt(s);
-        const bool sMoves = moving(s);
-        for (size_t j = i + 1; j < sweep_.size() && lo[sweep_[j]] <= box.hi[axis]; ++j) {
-            const uint32_t t = sweep_[j];
-            const bool tMoves = moving(t);
-            if (!(sMoves || tMoves) || !Meet(box, BoxAt(t))) continue;
-            if (sMoves) out.emplace_back(proxies_[s].get(), proxies_[t].get());
-            else out.emplace_back(proxies_[t].get(), proxies_[s].get());
+        if (nextMover < movingAfter_.size() && movingAfter_[nextMover] == i) ++nextMover;
+        if (moving(s)) {
+            for (size_t j = i + 1; j < sweep_.size() && lo[sweep_[j]] <= box.hi[axis]; ++j)
+                if (Meet(box, BoxAt(sweep_[j]))) out.emplace_back(proxies_[s].get(), proxies_[sweep_[j]].get());
+        } else {
+            for (size_t k = nextMover; k < movingAfter_.size() && lo[sweep_[movingAfter_[k]]] <= box.hi[axis]; ++k)
+                if (const uint32_t t = sweep_[movingAfter_[k]]; Meet(box, BoxAt(t)))
+                    out.emplace_back(proxies_[t].get(), proxies_[s].get());
         }
     }
 }

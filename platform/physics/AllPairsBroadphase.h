@@ -82,7 +82,8 @@ private:
     // The slots in use, kept sorted along the sweep axis by their boxes' low ends; from one
     // step to the next the order barely changes, so sorting it again is a short insertion.
     std::vector<uint32_t> sweep_;
-    std::vector<uint64_t> moving_;   // reused by FindMeetings, a bit by slot
+    std::vector<uint64_t> moving_;          // reused by FindMeetings, a bit by slot
+    std::vector<uint32_t> movingAfter_;     // likewise: where the movers are in sweep_
     size_t words_ = 0;   // of 64 slots each
     size_t used_ = 0;    // slots below this may be in use
     int lastId_ = 0;

@@ -320,5 +320,6 @@ void CollisionScene::Overlap(const Bounds& box, int layerMask, std::vector<Colli
     BoundsCollector found;
     found.mask = static_cast<unsigned>(layerMask);
     found.out = &out;
+    out.reserve(out.size() + impl_->proxies.size());   // one allocation for a fresh list
     impl_->broadphase.aabbTest(ToBt(box.min()), ToBt(box.max()), found);
 }
