@@ -8,8 +8,13 @@ constexpr float kParallel = 1e-5f;
 }  // namespace
 
 bool BoxesMeet(const ColliderShape& a, const ColliderShape& b) {
-    const Vector3 au[3] = {a.rotation * Vector3::right(), a.rotation * Vector3::up(), a.rotation * Vector3::forward()};
-    const Vector3 bu[3] = {b.rotation * Vector3::right(), b.rotation * Vector3::up(), b.rotation * Vector3::forward()};
+    Vector3 aAxes[3], bAxes[3];
+    a.Axes(aAxes);
+    b.Axes(bAxes);
+    return BoxesMeet(a, aAxes, b, bAxes);
+}
+
+bool BoxesMeet(const ColliderShape& a, const Vector3 (&au)[3], const ColliderShape& b, const Vector3 (&bu)[3]) {
     const float ae[3] = {a.halfExtents.x, a.halfExtents.y, a.halfExtents.z};
     const float be[3] = {b.halfExtents.x, b.halfExtents.y, b.halfExtents.z};
     float r[3][3], ar[3][3];

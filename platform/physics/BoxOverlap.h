@@ -4,3 +4,5 @@
 #include "platform/physics/ColliderShape.h"
 
 bool BoxesMeet(const ColliderShape& a, const ColliderShape& b);
+// The same, with each box's axes (ColliderShape::Axes) at hand.
+bool BoxesMeet(const ColliderShape& a, const Vector3 (&aAxes)[3], const ColliderShape& b, const Vector3 (&bAxes)[3]);

@@ -28,7 +28,8 @@ struct ColliderProxy {
     size_t index = 0;   // in Impl::proxies
     std::unique_ptr<btBoxShape> box;
     ColliderShape shape;
-    Bounds bounds;   // of shape
+    Vector3 axes[3];   // of shape
+    Bounds bounds;     // of shape
     Vector3 boxHalfExtents{-1.0f, -1.0f, -1.0f};
     // Bullet reads the object's pose only in ray casts and contact points, for a few
     // colliders a step, so it is set from the shape when one of those asks (see Posed).
@@ -48,8 +49,10 @@ ColliderProxy* ProxyOf(const btBroadphaseProxy* p) {
 // The proxy's Bullet object, posed as the shape was last synced.
 const btCollisionObject& Posed(ColliderProxy& p) {
     if (p.poseStale) {
-        const Quaternion& q = p.shape.rotation;
-        p.object.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBt(p.shape.center)));
+        const Vector3(&a)[3] = p.axes;
+        p.object.setWorldTransform(
+            btTransform(btMatrix3x3(a[0].x, a[1].x, a[2].x, a[0].y, a[1].y, a[2].y, a[0].z, a[1].z, a[2].z),
+                        ToBt(p.shape.center)));
         p.poseStale = false;
     }
     return p.object;
@@ -73,7 +76,8 @@ void SyncProxy(ColliderProxy& p, AllPairsBroadphase& broadphase) {
     ColliderShape shape = p.owner->worldShape();
     if (p.box && SamePose(shape, p.shape)) return;
     p.shape = shape;
-    p.bounds = shape.bounds();
+    shape.Axes(p.axes);
+    p.bounds = shape.bounds(p.axes);
     p.poseStale = true;
     Vector3 he = Vector3::Max(shape.halfExtents, {kMinHalfExtent, kMinHalfExtent, kMinHalfExtent});
     if (!p.box || !(he == p.boxHalfExtents)) {
@@ -272,7 +276,7 @@ void CollisionScene::FindTouching(std::vector<Touch>& out) {
     for (const auto& [p0, p1] : m.meetings) {
         ColliderProxy& a = *ProxyOf(p0);
         ColliderProxy& b = *ProxyOf(p1);
-        if (!Interacts(a, b) || !BoxesMeet(a.shape, b.shape)) continue;
+        if (!Interacts(a, b) || !BoxesMeet(a.shape, a.axes, b.shape, b.axes)) continue;
         if (a.trigger() || b.trigger()) {
             out.push_back(Touch{a.owner, b.owner, {}});
             continue;
