@@ -94,7 +94,13 @@ void AllPairsBroadphase::FindMeetings(const std::vector<btBroadphaseProxy*>& mov
     }
     auto moving = [&](uint32_t s) { return (moving_[s / 64] >> (s % 64)) & 1u; };
     // Sort and sweep: only boxes whose spans overlap along the axis can meet.
-    const int axis = SweepAxis();
+    // Any axis finds the same pairs; the widest spread only keeps the spans short, and it
+    // changes slowly, so it is looked at again every so often.
+    if (axis_ < 0 || ++sinceAxis_ >= kAxisEvery) {
+        axis_ = SweepAxis();
+        sinceAxis_ = 0;
+    }
+    const int axis = axis_;
     const std::vector<float>& lo = lo_[axis];
     for (size_t i = 1; i < sweep_.size(); ++i) {
         const uint32_t s = sweep_[i];

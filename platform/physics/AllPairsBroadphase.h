@@ -82,6 +82,9 @@ private:
     // The slots in use, kept sorted along the sweep axis by their boxes' low ends; from one
     // step to the next the order barely changes, so sorting it again is a short insertion.
     std::vector<uint32_t> sweep_;
+    int axis_ = -1;   // the sweep's, not chosen yet
+    int sinceAxis_ = 0;
+    static constexpr int kAxisEvery = 50;
     std::vector<uint64_t> moving_;          // reused by FindMeetings, a bit by slot
     std::vector<uint32_t> movingAfter_;     // likewise: where the movers are in sweep_
     size_t words_ = 0;   // of 64 slots each
