@@ -190,6 +190,10 @@ void RoadScan::See(const Bounds& car, const Rigidbody* self, std::vector<RoadVie
         r.count = dxs.size();
         for (size_t k = 0; k < dxs.size(); ++k) r.x[k] = lanes[i].x + dxs[k];
     }
+    // Left to right, as the road's lanes are, a box's lanes end at the first lane past its
+    // right side; lanes out of that order are all tried.
+    bool ordered = true;
+    for (size_t i = 1; i < rays.size(); ++i) ordered = ordered && rays[i - 1].lo <= rays[i].lo;
     const Vector3 forward{0, 0, 1};
     const Span down = RaySpan(tail, tail + length);
     for (const Solid& box : boxes) {
@@ -204,6 +208,7 @@ void RoadScan::See(const Bounds& car, const Rigidbody* self, std::vector<RoadVie
             const float gap = tail + meet.enter() - hi.z;
             for (size_t i = 0; i < lanes.size(); ++i) {
                 const LaneRays& r = rays[i];
+                if (ordered && r.lo > box.hi.x) break;
                 if (!Overlaps(r.lo, r.hi, box.lo.x, box.hi.x)) continue;
                 for (size_t k = 0; k < r.count; ++k)
                     if (Within(r.x[k], box.lo.x, box.hi.x) && meet.Meets(r.x[k])) {
@@ -215,6 +220,7 @@ void RoadScan::See(const Bounds& car, const Rigidbody* self, std::vector<RoadVie
         }
         for (size_t i = 0; i < lanes.size(); ++i) {
             const LaneRays& r = rays[i];
+            if (ordered && r.lo > box.hi.x) break;
             if (!Overlaps(r.lo, r.hi, box.lo.x, box.hi.x)) continue;
             for (size_t k = 0; k < r.count; ++k)
                 if (Within(r.x[k], box.lo.x, box.hi.x))
