@@ -154,6 +154,17 @@ struct LaneRays {
 
 bool Within(float v, float lo, float hi) { return lo <= v && v <= hi; }
 bool Overlaps(float lo, float hi, float boxLo, float boxHi) { return boxLo <= hi && boxHi >= lo; }
+
+// Calls `f(i)` for each lane i whose rays span some of the box's width. Lanes in their
+// order left to right, as the road's are, end at the first one past the box's right side;
+// lanes out of that order are all tried.
+template <class F>
+void EachLaneOver(const std::vector<LaneRays>& rays, bool ordered, const Solid& box, F f) {
+    for (size_t i = 0; i < rays.size(); ++i) {
+        if (ordered && rays[i].lo > box.hi.x) break;
+        if (Overlaps(rays[i].lo, rays[i].hi, box.lo.x, box.hi.x)) f(i);
+    }
+}
 }  // namespace
 
 void RoadScan::See(const Bounds& car, const Rigidbody* self, std::vector<RoadView::Lane>& lanes) {
@@ -190,8 +201,6 @@ void RoadScan::See(const Bounds& car, const Rigidbody* self, std::vector<RoadVie
         r.count = dxs.size();
         for (size_t k = 0; k < dxs.size(); ++k) r.x[k] = lanes[i].x + dxs[k];
     }
-    // Left to right, as the road's lanes are, a box's lanes end at the first lane past its
-    // right side; lanes out of that order are all tried.
     bool ordered = true;
     for (size_t i = 1; i < rays.size(); ++i) ordered = ordered && rays[i - 1].lo <= rays[i].lo;
     const Vector3 forward{0, 0, 1};
@@ -206,27 +215,23 @@ void RoadScan::See(const Bounds& car, const Rigidbody* self, std::vector<RoadVie
             const StraightMeet meet(box, y, tail, length);
             if (meet.misses()) continue;
             const float gap = tail + meet.enter() - hi.z;
-            for (size_t i = 0; i < lanes.size(); ++i) {
+            EachLaneOver(rays, ordered, box, [&](size_t i) {
                 const LaneRays& r = rays[i];
-                if (ordered && r.lo > box.hi.x) break;
-                if (!Overlaps(r.lo, r.hi, box.lo.x, box.hi.x)) continue;
                 for (size_t k = 0; k < r.count; ++k)
                     if (Within(r.x[k], box.lo.x, box.hi.x) && meet.Meets(r.x[k])) {
                         lanes[i].gap = std::min(lanes[i].gap, gap);
-                        break;
+                        return;
                     }
-            }
+            });
             continue;
         }
-        for (size_t i = 0; i < lanes.size(); ++i) {
+        EachLaneOver(rays, ordered, box, [&](size_t i) {
             const LaneRays& r = rays[i];
-            if (ordered && r.lo > box.hi.x) break;
-            if (!Overlaps(r.lo, r.hi, box.lo.x, box.hi.x)) continue;
             for (size_t k = 0; k < r.count; ++k)
                 if (Within(r.x[k], box.lo.x, box.hi.x))
                     if (const auto d = Meet(box, {r.x[k], y, tail}, forward, length))
                         lanes[i].gap = std::min(lanes[i].gap, tail + *d - hi.z);
-        }
+        });
     }
 
     // Over the shoulder, towards a lane the car is not in: a ray cast from inside a car it
