@@ -62,25 +62,19 @@ struct Solid {
     }
 };
 
-// Whether `c` is part of the body `self`: only a collider at or below self's object can
-// be, and then unless a nearer body on the way up holds it.
-bool OwnBody(const Collider& c, const Rigidbody& self) {
-    const Transform* own = self.transform();
-    for (const Transform* t = c.transform(); t; t = t->parent())
-        if (t == own) return c.attachedRigidbody() == &self;
-    return false;
-}
-
-// The region's solids of one look; kept from look to look so that the buffer is not grown
-// again each frame.
+// The region's solids of one look; kept from look to look, as is the query's buffer, so
+// that neither is grown again each frame.
 std::vector<Solid>& Obstacles(const Bounds& region, const Rigidbody* self) {
+    static std::vector<Collider*> found;
     static std::vector<Solid> solids;
+    Physics::OverlapBounds(region, found);
     solids.clear();
-    for (const Collider* c : Physics::OverlapBounds(region)) {
+    for (const Collider* c : found) {
         // The barriers (one runs along the road, and scraping it is harmless) and the car's
-        // own body.
+        // own body: a collider belongs to the body it is attached to, which that collider
+        // remembers, so no walk up its hierarchy is needed.
         if (c->gameObject()->CompareTag(BarrierTag())) continue;
-        if (self && OwnBody(*c, *self)) continue;
+        if (self && c->attachedRigidbody() == self) continue;
         solids.emplace_back(c->worldShape());
     }
     return solids;
@@ -122,35 +116,55 @@ std::optional<float> Meet(const Solid& box, Vector3 o, Vector3 dir, float length
 // Meet for the rays down the road (along +z from x, y, tail) into a box that is not
 // turned. Against the world's axes each dot product of Meet is the offset itself, so the
 // rays differ only in x: the part along y and z is worked out once for all of them, with
-// the same operations Meet does on it.
+// the same operations Meet does on it, and every ray that meets the box meets it at the
+// same distance.
 class StraightMeet {
 public:
     StraightMeet(const Solid& box, float y, float tail, float length) : box_(box) {
-        osy_ = y - box.center.y;
-        osz_ = tail - box.center.z;
+        const float osy = y - box.center.y, osz = tail - box.center.z;
         const float h = box.half[2];
-        const float t1 = (-h - osz_) / 1.0f, t2 = (h - osz_) / 1.0f;
+        const float t1 = (-h - osz) / 1.0f, t2 = (h - osz) / 1.0f;
         enter_ = std::max(0.0f, std::min(t1, t2));
         const float exit = std::min(length, std::max(t1, t2));
-        misses_ = std::fabs(osy_) > box.half[1] || enter_ > exit;
+        misses_ = std::fabs(osy) > box.half[1] || enter_ > exit;
+        insideYZ_ = std::fabs(osy) < box.half[1] && std::fabs(osz) < box.half[2];
     }
-    std::optional<float> operator()(float x) const {
-        if (misses_) return std::nullopt;
+    // No ray at this height and from this tail meets the box, whatever its x.
+    bool misses() const { return misses_; }
+    float enter() const { return enter_; }
+    // Whether the ray from x meets the box, given that it does not miss it.
+    bool Meets(float x) const {
         const float osx = x - box_.center.x;
-        if (std::fabs(osx) > box_.half[0]) return std::nullopt;
-        const bool inside = std::fabs(osx) < box_.half[0] && std::fabs(osy_) < box_.half[1] && std::fabs(osz_) < box_.half[2];
-        if (inside) return std::nullopt;
-        return enter_;
+        if (std::fabs(osx) > box_.half[0]) return false;
+        return !(std::fabs(osx) < box_.half[0] && insideYZ_);
     }
 
 private:
     const Solid& box_;
-    float osy_, osz_, enter_;
-    bool misses_;
+    float enter_;
+    bool misses_, insideYZ_;
+};
+
+// Where the rays down one lane run, worked out once a look for all the solids.
+struct LaneRays {
+    float lo, hi;    // the outermost rays' x
+    float x[std::max(std::size(RoadScan::kLaneRays), std::size(RoadScan::kShoulderRays))];
+    size_t count;
 };
 
 bool Within(float v, float lo, float hi) { return lo <= v && v <= hi; }
 bool Overlaps(float lo, float hi, float boxLo, float boxHi) { return boxLo <= hi && boxHi >= lo; }
+
+// Calls `f(i)` for each lane i whose rays span some of the box's width. Lanes in their
+// order left to right, as the road's are, end at the first one past the box's right side;
+// lanes out of that order are all tried.
+template <class F>
+void EachLaneOver(const std::vector<LaneRays>& rays, bool ordered, const Solid& box, F f) {
+    for (size_t i = 0; i < rays.size(); ++i) {
+        if (ordered && rays[i].lo > box.hi.x) break;
+        if (Overlaps(rays[i].lo, rays[i].hi, box.lo.x, box.hi.x)) f(i);
+    }
+}
 }  // namespace
 
 void RoadScan::See(const Bounds& car, const Rigidbody* self, std::vector<RoadView::Lane>& lanes) {
@@ -176,27 +190,48 @@ void RoadScan::See(const Bounds& car, const Rigidbody* self, std::vector<RoadVie
     }
     static std::vector<const Solid*> beside;
     beside.clear();
+    static std::vector<LaneRays> rays;
+    rays.resize(lanes.size());
+    for (size_t i = 0; i < lanes.size(); ++i) {
+        const std::span<const float> dxs = lanes[i].shoulder ? std::span<const float>(kShoulderRays)
+                                                             : std::span<const float>(kLaneRays);
+        LaneRays& r = rays[i];
+        r.lo = lanes[i].x + dxs.front();
+        r.hi = lanes[i].x + dxs.back();
+        r.count = dxs.size();
+        for (size_t k = 0; k < dxs.size(); ++k) r.x[k] = lanes[i].x + dxs[k];
+    }
+    bool ordered = true;
+    for (size_t i = 1; i < rays.size(); ++i) ordered = ordered && rays[i - 1].lo <= rays[i].lo;
     const Vector3 forward{0, 0, 1};
     const Span down = RaySpan(tail, tail + length);
     for (const Solid& box : boxes) {
         if (!Within(y, box.lo.y, box.hi.y)) continue;
         if (Overlaps(lo.z - kBesideBehind, hi.z + kBesideAhead, box.lo.z, box.hi.z)) beside.push_back(&box);
         if (!Overlaps(down.lo, down.hi, box.lo.z, box.hi.z)) continue;
-        std::optional<StraightMeet> straight;
-        if (box.straight) straight.emplace(box, y, tail, length);
-        for (RoadView::Lane& lane : lanes) {
-            // Down the lane from the tail: a car that starts beside the car's body still
-            // reads, as a gap of 0 or less.
-            const std::span<const float> rays = lane.shoulder ? std::span<const float>(kShoulderRays)
-                                                              : std::span<const float>(kLaneRays);
-            if (!Overlaps(lane.x + rays.front(), lane.x + rays.back(), box.lo.x, box.hi.x)) continue;
-            for (float dx : rays) {
-                const float rx = lane.x + dx;
-                if (Within(rx, box.lo.x, box.hi.x))
-                    if (const auto d = straight ? (*straight)(rx) : Meet(box, {rx, y, tail}, forward, length))
-                        lane.gap = std::min(lane.gap, tail + *d - hi.z);
-            }
+        // Down each lane from the tail: a car that starts beside the car's body still reads,
+        // as a gap of 0 or less.
+        if (box.straight) {
+            const StraightMeet meet(box, y, tail, length);
+            if (meet.misses()) continue;
+            const float gap = tail + meet.enter() - hi.z;
+            EachLaneOver(rays, ordered, box, [&](size_t i) {
+                const LaneRays& r = rays[i];
+                for (size_t k = 0; k < r.count; ++k)
+                    if (Within(r.x[k], box.lo.x, box.hi.x) && meet.Meets(r.x[k])) {
+                        lanes[i].gap = std::min(lanes[i].gap, gap);
+                        return;
+                    }
+            });
+            continue;
         }
+        EachLaneOver(rays, ordered, box, [&](size_t i) {
+            const LaneRays& r = rays[i];
+            for (size_t k = 0; k < r.count; ++k)
+                if (Within(r.x[k], box.lo.x, box.hi.x))
+                    if (const auto d = Meet(box, {r.x[k], y, tail}, forward, length))
+                        lanes[i].gap = std::min(lanes[i].gap, tail + *d - hi.z);
+        });
     }
 
     // Over the shoulder, towards a lane the car is not in: a ray cast from inside a car it

@@ -38,8 +38,13 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
 
 std::vector<Collider*> Physics::OverlapBounds(const Bounds& box, int layerMask) {
     std::vector<Collider*> out;
-    PhysicsWorld::Get().Overlap(box, layerMask, out);
+    OverlapBounds(box, out, layerMask);
     return out;
+}
+
+void Physics::OverlapBounds(const Bounds& box, std::vector<Collider*>& out, int layerMask) {
+    out.clear();
+    PhysicsWorld::Get().Overlap(box, layerMask, out);
 }
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {

@@ -36,6 +36,9 @@ public:
     // `box`: one query for a whole region instead of a fan of rays, when axis-aligned
     // extents are all the caller needs.
     static std::vector<Collider*> OverlapBounds(const Bounds& box, int layerMask = DefaultRaycastLayers);
+    // The same into `out` (emptied first), for a caller that asks every frame and keeps its
+    // buffer instead of having a new one grown each time.
+    static void OverlapBounds(const Bounds& box, std::vector<Collider*>& out, int layerMask = DefaultRaycastLayers);
 
     // Colliders on these two layers neither touch nor report contacts; a contact in progress
     // ends (with its exit) on the next step.

@@ -197,3 +197,32 @@ TEST_F(AutopilotTest, SeesTurnedCarsWhereTheRayCastsMeetThem) {
         Engine::Get().Reset();
     }
 }
+
+TEST_F(AutopilotTest, LooksPastItsOwnBodyButNotPastABodyItCarries) {
+    // A part of the car's own body out ahead of its nose is no obstacle; a part hung below
+    // the car that is a body of its own (a load it tows) is one.
+    GameObject* car = GameObject::Create("Player");
+    car->transform()->position({kLanes[2], 0, 0});
+    auto* body = car->AddComponent<Rigidbody>();
+    body->useGravity(false);
+    auto* box = car->AddComponent<BoxCollider>();
+    box->size({1.9f, 1.4f, 4.3f});
+    box->center({0, 0.7f, 0});
+    auto part = [&](const char* name, Vector3 at) {
+        GameObject* o = GameObject::Create(name);
+        o->transform()->SetParent(car->transform(), false);
+        o->transform()->localPosition(at);
+        auto* b = o->AddComponent<BoxCollider>();
+        b->size({1.8f, 1.5f, 1.0f});
+        b->center({0, 0.75f, 0});
+        return o;
+    };
+    part("Bumper", {0, 0, 10});
+    part("Load", {kLanes[3] - kLanes[2], 0, 20})->AddComponent<Rigidbody>()->useGravity(false);
+    driver.Step();
+    std::vector<RoadView::Lane> lanes;
+    for (float x : kLanes) lanes.push_back({x});
+    RoadScan::See(box->bounds(), body, lanes);
+    EXPECT_EQ(lanes[2].gap, RoadView::kOpen) << "its own bumper";
+    EXPECT_NEAR(lanes[3].gap, 19.5f - 2.15f, 0.01f) << "the load's tail, from the nose";
+}
