@@ -192,7 +192,11 @@ struct CollisionScene::Impl {
     uint64_t syncedShapes = 0;
     bool synced = false;
     std::vector<Transform*> taken;   // reused by each sync
-    std::vector<btBroadphaseProxy*> movers;   // reused by each step, as is the one below
+    // The colliders with a body, as of moversLayout (hierarchy and attachment versions); any
+    // proxy added or removed since then clears moversKnown.
+    std::vector<btBroadphaseProxy*> movers;
+    uint64_t moversLayout = 0;
+    bool moversKnown = false;
     std::vector<AllPairsBroadphase::Meeting> meetings;
 
     ~Impl() {
@@ -227,6 +231,7 @@ void CollisionScene::Add(Collider* c) {
     impl_->broadphase.setAabb(p->object.getBroadphaseHandle(), ToBt(p->bounds.min()), ToBt(p->bounds.max()), nullptr);
     c->proxy_ = p.get();
     impl_->proxies.push_back(std::move(p));
+    impl_->moversKnown = false;
 }
 
 void CollisionScene::Remove(Collider* c) {
@@ -239,6 +244,7 @@ void CollisionScene::Remove(Collider* c) {
     std::swap(all[i], all.back());
     all[i]->index = i;
     all.pop_back();
+    impl_->moversKnown = false;
 }
 
 void CollisionScene::Sync() {
@@ -266,10 +272,15 @@ void CollisionScene::FindTouching(std::vector<Touch>& out) {
     Impl& m = *impl_;
     // Only a pair with a body on one side can interact, so only the bodies' boxes are met
     // against the rest.
-    m.movers.clear();
-    for (auto& p : m.proxies) {
-        p->body = p->owner->attachedRigidbody();
-        if (p->body) m.movers.push_back(p->object.getBroadphaseHandle());
+    const uint64_t layout = Transform::hierarchyVersion() + Rigidbody::attachmentVersion();
+    if (!m.moversKnown || m.moversLayout != layout) {
+        m.movers.clear();
+        for (auto& p : m.proxies) {
+            p->body = p->owner->attachedRigidbody();
+            if (p->body) m.movers.push_back(p->object.getBroadphaseHandle());
+        }
+        m.moversLayout = layout;
+        m.moversKnown = true;
     }
     m.meetings.clear();
     m.broadphase.FindMeetings(m.movers, m.meetings);
