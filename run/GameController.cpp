@@ -439,7 +439,15 @@ void GameController::ChangeCameraPosition() {
     }
     const float dt = Time::deltaTime();
     container->localPosition(Vector3::Lerp(container->localPosition(), Vector3::zero(), 10.0f * dt));
-    container->rotation(Quaternion::Lerp(container->rotation(), tran->rotation(), 10.0f * dt));
+    const Quaternion mount = tran->rotation();
+    const float ease = 10.0f * dt;
+    rigTurn_(
+        [container, mount, ease] {
+            const Quaternion before = container->localRotation();
+            container->rotation(Quaternion::Lerp(container->rotation(), mount, ease));
+            return SameBits(before, container->localRotation());
+        },
+        container, container->localRotation(), ParentRotation(container), mount, ease);
 
     if (currentCameraParentIndex == 1) {
         t = 3.0f * dt;

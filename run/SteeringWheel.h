@@ -5,6 +5,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/math/Vector2.h"
 #include "platform/ui/Graphic.h"
+#include "run/SettledUpdate.h"
 
 struct PointerEventData;
 
@@ -34,4 +35,7 @@ private:
     void TakeCentre();
     // Unsigned degrees between screen up and the pointer seen from the centre.
     float PointerAngle(Vector2 position) const;
+
+    // The wheel's image turned to the angle: untouched, it rests upright frame after frame.
+    SettledUpdate<Transform*, Quaternion, float> turn_;
 };
