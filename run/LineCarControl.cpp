@@ -145,18 +145,11 @@ void LineCarControl::Move(float steer, float accel, int32_t brake) {
     }
     transform()->Translate(Vector3(speed * dt * std::sin(steer * static_cast<float>(Xspeed) * Mathf::Deg2Rad) * 1.3f, 0, 0));
 
-    if (Transform* body = Body.get()) {
+    if (Body) {
         target = bodyTarget_([](float x, float y, float z) { return Quaternion::Euler(x, y, z); },
                              f * static_cast<float>(bodyRotationX), steer * static_cast<float>(bodyRotationY),
                              steer * bodyRotationZ);
-        const Quaternion lean = target;
-        bodyLean_(
-            [body, lean] {
-                const Quaternion before = body->localRotation();
-                body->rotation(Quaternion::Lerp(body->rotation(), lean, 0.2f));
-                return SameBits(before, body->localRotation());
-            },
-            body, body->localRotation(), ParentRotation(body), lean);
+        Body->rotation(Quaternion::Lerp(Body->rotation(), target, 0.2f));
     }
 
     if (cameraTransform) {
@@ -164,16 +157,9 @@ void LineCarControl::Move(float steer, float accel, int32_t brake) {
         cameraTransform->localPosition(Vector3::Lerp(cameraTransform->localPosition(),
                                                      Vector3(0, 0, targetCameraZ + targetCameraZGear),
                                                      dt * static_cast<float>(cameraspeed)));
-        Transform* camera = cameraTransform.get();
-        const float tilt = targetAngleCameraX;
-        const float ease = targetAngleCameraXspeed * dt;
-        cameraTilt_(
-            [camera, tilt, ease] {
-                const Quaternion before = camera->localRotation();
-                camera->localEulerAngles(Vector3::Lerp(camera->localEulerAngles(), Vector3(tilt, 0, 0), ease));
-                return SameBits(before, camera->localRotation());
-            },
-            camera, camera->localRotation(), tilt, ease);
+        cameraTransform->localEulerAngles(Vector3::Lerp(cameraTransform->localEulerAngles(),
+                                                        Vector3(targetAngleCameraX, 0, 0),
+                                                        targetAngleCameraXspeed * dt));
     }
 
     CurrentSpeed = speed * 3.6f;
@@ -309,29 +295,15 @@ void LineCarControl::GearChange() {
 }
 
 void LineCarControl::SetPointerAngle() {
-    if (Transform* needle = speedPointer.get()) {
-        const float ratio = MaxSpeed != 0.0f ? CurrentSpeed / MaxSpeed : 0.0f;
-        const float z = speedPointerAngleZ - 180.0f * ratio;
-        speedNeedle_(
-            [needle, z] {
-                const Quaternion before = needle->localRotation();
-                const Vector3 e = needle->localEulerAngles();
-                needle->localEulerAngles(Vector3(e.x, e.y, z));
-                return SameBits(before, needle->localRotation());
-            },
-            needle, needle->localRotation(), z);
+    if (speedPointer) {
+        Vector3 e = speedPointer->localEulerAngles();
+        float ratio = MaxSpeed != 0.0f ? CurrentSpeed / MaxSpeed : 0.0f;
+        speedPointer->localEulerAngles(Vector3(e.x, e.y, speedPointerAngleZ - 180.0f * ratio));
     }
     gearPoniterAngleZ = targetPointAngleZ + (kNeedleRest - targetPointAngleZ) * Mathf::Clamp01(1.0f - m_GearFactor);
-    if (Transform* needle = gearPointer.get()) {
-        const float z = gearPoniterAngleZ;
-        gearNeedle_(
-            [needle, z] {
-                const Quaternion before = needle->localRotation();
-                const Vector3 e = needle->eulerAngles();
-                needle->rotation(Quaternion::Euler(e.x, e.y, z));
-                return SameBits(before, needle->localRotation());
-            },
-            needle, needle->localRotation(), ParentRotation(needle), z);
+    if (gearPointer) {
+        Vector3 e = gearPointer->eulerAngles();
+        gearPointer->rotation(Quaternion::Euler(e.x, e.y, gearPoniterAngleZ));
     }
 }
 

@@ -142,10 +142,4 @@ private:
     LastResult<Quaternion, float> wheelSpin_;                    // the wheels' turn at `speed`
     LastResult<Quaternion, float, float, float> bodyTarget_;     // the body's lean as Euler angles
     SettledUpdate<Transform*, Quaternion, Quaternion> shadowLevel_;
-    // The body eased towards its lean, the camera's tilt and the two needles: each settles
-    // whenever speed and steering hold, as they do at top speed down a straight lane.
-    SettledUpdate<Transform*, Quaternion, Quaternion, Quaternion> bodyLean_;
-    SettledUpdate<Transform*, Quaternion, float, float> cameraTilt_;
-    SettledUpdate<Transform*, Quaternion, float> speedNeedle_;
-    SettledUpdate<Transform*, Quaternion, Quaternion, float> gearNeedle_;
 };

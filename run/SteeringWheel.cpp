@@ -85,14 +85,5 @@ void SteeringWheel::Update() {
         else
             wheelAngle -= Mathf::Sign(wheelAngle) * step;
     }
-    if (Transform* image = UI_Element ? UI_Element->transform() : nullptr) {
-        const float angle = -wheelAngle;
-        turn_(
-            [image, angle] {
-                const Quaternion before = image->localRotation();
-                image->localRotation(Quaternion::Euler(0.0f, 0.0f, angle));
-                return SameBits(before, image->localRotation());
-            },
-            image, image->localRotation(), angle);
-    }
+    if (UI_Element) UI_Element->transform()->localRotation(Quaternion::Euler(0.0f, 0.0f, -wheelAngle));
 }

@@ -5,7 +5,6 @@
 #include "platform/core/Behaviour.h"
 #include "platform/math/Vector2.h"
 #include "platform/ui/Graphic.h"
-#include "run/SettledUpdate.h"
 
 struct PointerEventData;
 
@@ -35,7 +34,4 @@ private:
     void TakeCentre();
     // Unsigned degrees between screen up and the pointer seen from the centre.
     float PointerAngle(Vector2 position) const;
-
-    // The wheel's image turned to the angle: untouched, it rests upright frame after frame.
-    SettledUpdate<Transform*, Quaternion, float> turn_;
 };
