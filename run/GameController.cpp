@@ -438,9 +438,9 @@ void GameController::ChangeCameraPosition() {
         return;
     }
     const float dt = Time::deltaTime();
-    container->localPosition(Vector3::Lerp(container->localPosition(), Vector3::zero(), 10.0f * dt));
-    const Quaternion mount = tran->rotation();
     const float ease = 10.0f * dt;
+    EaseLocalPosition(container, Vector3::zero(), ease);
+    const Quaternion mount = tran->rotation();
     rigTurn_(
         [container, mount, ease] {
             const Quaternion before = container->localRotation();
@@ -453,7 +453,7 @@ void GameController::ChangeCameraPosition() {
         t = 3.0f * dt;
         if (car->simpleColorCorrection) {
             Transform* lens = car->simpleColorCorrection->transform();
-            lens->localPosition(Vector3::Lerp(lens->localPosition(), cameraTempPos, t));
+            EaseLocalPosition(lens, cameraTempPos, t);
         }
         if (car->carCamera)
             car->carCamera->fieldOfView(Mathf::Lerp(car->carCamera->fieldOfView(), camerafieldOfViewTarget, t));
