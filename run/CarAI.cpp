@@ -107,9 +107,11 @@ void CarAI::FixedUpdate() {
         }
     }
 
-    // With both flags set the two cancel and the target holds.
+    // With both flags set the two cancel and the target holds, and the brake lights end up
+    // on: they are plain lamps (meshes, nothing that hears being switched), so they are not
+    // switched off only to be switched on again a line later.
     if (addSpeed) {
-        if (stop && stop->activeSelf()) stop->SetActive(false);
+        if (stop && !subSpeed && stop->activeSelf()) stop->SetActive(false);
         targetSpeed += kSpeedChangeRate * dt;
         if (targetSpeed > kTopSpeed) {
             targetSpeed = kTopSpeed;
