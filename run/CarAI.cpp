@@ -91,12 +91,12 @@ void CarAI::FixedUpdate() {
             return SameBits(before, self->localRotation());
         },
         self, self->localRotation(), ParentRotation(self), heading, turn);
-    if (rigid) {
+    if (Rigidbody* body = rigid.get()) {
         const Vector3 ahead = ahead_([self](const Quaternion&) { return self->forward(); }, self->rotation()) * speed;
-        rigid->velocity(velocity_([](Vector3 from, Vector3 to, float k) { return Vector3::Slerp(from, to, k); },
-                                  rigid->velocity(), ahead, 3.0f * dt));
-        rigid->angularVelocity(spin_([](Vector3 from, float k) { return Vector3::Slerp(from, Vector3::zero(), k); },
-                                     rigid->angularVelocity(), 10.0f * dt));
+        body->velocity(velocity_([](Vector3 from, Vector3 to, float k) { return Vector3::Slerp(from, to, k); },
+                                 body->velocity(), ahead, 3.0f * dt));
+        body->angularVelocity(spin_([](Vector3 from, float k) { return Vector3::Slerp(from, Vector3::zero(), k); },
+                                    body->angularVelocity(), 10.0f * dt));
     }
 
     if (aitype == AIType::SPORT && !change) {
@@ -107,9 +107,11 @@ void CarAI::FixedUpdate() {
         }
     }
 
-    // With both flags set the two cancel and the target holds.
+    // With both flags set the two cancel and the target holds, and the brake lights end up
+    // on: they are plain lamps (meshes, nothing that hears being switched), so they are not
+    // switched off only to be switched on again a line later.
     if (addSpeed) {
-        if (stop && stop->activeSelf()) stop->SetActive(false);
+        if (stop && !subSpeed && stop->activeSelf()) stop->SetActive(false);
         targetSpeed += kSpeedChangeRate * dt;
         if (targetSpeed > kTopSpeed) {
             targetSpeed = kTopSpeed;

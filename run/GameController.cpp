@@ -438,14 +438,22 @@ void GameController::ChangeCameraPosition() {
         return;
     }
     const float dt = Time::deltaTime();
-    container->localPosition(Vector3::Lerp(container->localPosition(), Vector3::zero(), 10.0f * dt));
-    container->rotation(Quaternion::Lerp(container->rotation(), tran->rotation(), 10.0f * dt));
+    const float ease = 10.0f * dt;
+    EaseLocalPosition(container, Vector3::zero(), ease);
+    const Quaternion mount = tran->rotation();
+    rigTurn_(
+        [container, mount, ease] {
+            const Quaternion before = container->localRotation();
+            container->rotation(Quaternion::Lerp(container->rotation(), mount, ease));
+            return SameBits(before, container->localRotation());
+        },
+        container, container->localRotation(), ParentRotation(container), mount, ease);
 
     if (currentCameraParentIndex == 1) {
         t = 3.0f * dt;
         if (car->simpleColorCorrection) {
             Transform* lens = car->simpleColorCorrection->transform();
-            lens->localPosition(Vector3::Lerp(lens->localPosition(), cameraTempPos, t));
+            EaseLocalPosition(lens, cameraTempPos, t);
         }
         if (car->carCamera)
             car->carCamera->fieldOfView(Mathf::Lerp(car->carCamera->fieldOfView(), camerafieldOfViewTarget, t));

@@ -12,6 +12,7 @@
 #include "platform/core/Transform.h"
 #include "platform/math/Vector3.h"
 #include "run/RunScreenLinks.h"
+#include "run/SettledUpdate.h"
 
 class LineCarControl;
 
@@ -98,4 +99,7 @@ private:
     void ShowTip(TStype tip);
     // Countdown, then the run (re)starts; `after` runs once it has.
     void CountdownThenRun(std::function<void()> after);
+
+    // The camera rig eased onto its mount's rotation: it rests there between mount changes.
+    SettledUpdate<Transform*, Quaternion, Quaternion, Quaternion, float> rigTurn_;
 };

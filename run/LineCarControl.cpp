@@ -154,9 +154,8 @@ void LineCarControl::Move(float steer, float accel, int32_t brake) {
 
     if (cameraTransform) {
         targetCameraZGear = Mathf::Lerp(targetCameraZGear, 0.0f, dt * static_cast<float>(cameraspeedGear));
-        cameraTransform->localPosition(Vector3::Lerp(cameraTransform->localPosition(),
-                                                     Vector3(0, 0, targetCameraZ + targetCameraZGear),
-                                                     dt * static_cast<float>(cameraspeed)));
+        EaseLocalPosition(cameraTransform, Vector3(0, 0, targetCameraZ + targetCameraZGear),
+                          dt * static_cast<float>(cameraspeed));
         cameraTransform->localEulerAngles(Vector3::Lerp(cameraTransform->localEulerAngles(),
                                                         Vector3(targetAngleCameraX, 0, 0),
                                                         targetAngleCameraXspeed * dt));

@@ -27,3 +27,12 @@ private:
 inline Quaternion ParentRotation(const Transform* t) {
     return t->parent() ? t->parent()->rotation() : Quaternion::identity();
 }
+
+// Eases t's local position towards `to` by `k` (Vector3::Lerp). A position already where the
+// ease would put it is not written back: the write would change nothing but make every pose
+// under it be worked out again, and camera rigs rest like this between changes.
+inline void EaseLocalPosition(Transform* t, Vector3 to, float k) {
+    const Vector3 from = t->localPosition();
+    const Vector3 next = Vector3::Lerp(from, to, k);
+    if (!SameBits(next, from)) t->localPosition(next);
+}

@@ -28,6 +28,23 @@ void Show(const Ref<Image>& img, bool show) {
     if (img) img->gameObject()->SetActive(show);
 }
 
+// What NumberFormat::Fixed(value, decimals) rounds the value to before printing it, so two
+// values with the same figure print the same text.
+template <int decimals>
+double FixedFigure(double value) {
+    constexpr double scale = [] {
+        double s = 1.0;
+        for (int i = 0; i < decimals; ++i) s *= 10.0;
+        return s;
+    }();
+    return std::round(value * scale + (value >= 0 ? 1e-9 : -1e-9));
+}
+
+template <int decimals>
+void ShowFixed(ShownText<double>& shown, const Ref<Text>& txt, float value) {
+    shown(txt.get(), FixedFigure<decimals>(value), [value] { return NumberFormat::Fixed(value, decimals); });
+}
+
 void MoveTo(const Ref<Image>& badge, Vector3 slot) {
     if (badge) UiTransform::LocalPosition(badge->transform(), slot);
 }
@@ -58,11 +75,7 @@ void GameInfoViewPresenter::UpdateCurrentSpeed(float speed) {
     // The readout changes with whole km/h, not every frame: it is formatted again only then,
     // or when something else has written over it.
     const long kmh = std::lround(speed);
-    if (txtCurrentSpeed && (kmh != shownKmh_ || txtCurrentSpeed->text() != shownKmhText_)) {
-        shownKmh_ = kmh;
-        shownKmhText_ = NumberFormat::Pad(kmh, 2);
-        SetText(txtCurrentSpeed, shownKmhText_);
-    }
+    speedText_(txtCurrentSpeed.get(), kmh, [kmh] { return NumberFormat::Pad(kmh, 2); });
     // A negative speed gives 0 through the clamp, so the needle rests at its zero mark.
     const float k = std::clamp(speed / kNeedleFullSpeed, 0.0f, 1.0f);
     temp.x = 0;
@@ -80,11 +93,13 @@ void GameInfoViewPresenter::UpdateCurrentSpeed(float speed) {
     }
 }
 
-void GameInfoViewPresenter::UpdateScore(int32_t score) { SetText(txtScore, NumberFormat::Int(score)); }
+void GameInfoViewPresenter::UpdateScore(int32_t score) {
+    scoreText_(txtScore.get(), score, [score] { return NumberFormat::Int(score); });
+}
 
-void GameInfoViewPresenter::UpdateDistance(float km) { SetText(txtDistance, NumberFormat::Fixed(km, 2)); }
+void GameInfoViewPresenter::UpdateDistance(float km) { ShowFixed<2>(distanceText_, txtDistance, km); }
 
-void GameInfoViewPresenter::UpdateHighSpeed(float seconds) { SetText(txtHighSpeed, NumberFormat::Fixed(seconds, 1)); }
+void GameInfoViewPresenter::UpdateHighSpeed(float seconds) { ShowFixed<1>(highSpeedText_, txtHighSpeed, seconds); }
 
 void GameInfoViewPresenter::ShowOrHideHighSpeed(bool show) {
     if (show == Visible(imgHighSpeed)) return;
@@ -103,7 +118,7 @@ void GameInfoViewPresenter::UpdateErrorRoad(float seconds) {
             MoveTo(imgErrorRoad, Visible(imgHighSpeed) ? pos1 : pos0);
             Show(imgErrorRoad, true);
         }
-        SetText(txtErrorRoadTime, NumberFormat::Fixed(seconds, 1));
+        ShowFixed<1>(errorRoadText_, txtErrorRoadTime, seconds);
     } else if (Visible(imgErrorRoad)) {
         Show(imgErrorRoad, false);
         if (Visible(imgHighSpeed)) MoveTo(imgHighSpeed, pos0);

@@ -15,6 +15,7 @@
 #include "platform/math/Vector3.h"
 #include "run/RunScreenLinks.h"
 #include "run/SettledUpdate.h"
+#include "screens/ShownText.h"
 #include "screens/PanelBase.h"
 
 class Image;
@@ -82,8 +83,10 @@ protected:
 private:
     Routine TakeBadgeSlots();
 
-    long shownKmh_ = 0;            // what the speed readout was last formatted from
-    std::string shownKmhText_;
+    // Each readout keyed on what its text is made from (see the formats in the source).
+    ShownText<long> speedText_{0};
+    ShownText<int32_t> scoreText_;
+    ShownText<double> distanceText_, highSpeedText_, errorRoadText_;
     // The needle's Euler angles are turned into a rotation again only when they change.
     SettledUpdate<Transform*, Quaternion, Vector3> needleTurn_;
 };

@@ -101,6 +101,38 @@ TEST_F(DrivingModel, MotorbikeSteersSidewaysFasterThanCar) {
     }
 }
 
+// At top speed down a straight the needles and the body's lean rest; a pose written over them
+// from outside, or a turn of what they hang from, is put right on the next step.
+TEST_F(DrivingModel, RestingGaugesAndBodyAnswerAPoseChangedUnderThem) {
+    auto degrees = [](float a) { return std::fmod(a + 720.0f, 360.0f); };
+    LineCarControl* car = SpawnCar();
+    input->throttle = 1;
+    Steps(50 * 60);
+    Transform* speedNeedle = car->speedPointer;
+    Transform* gearNeedle = car->gearPointer;
+    auto expectGauges = [&] {
+        EXPECT_NEAR(degrees(speedNeedle->localEulerAngles().z),
+                    degrees(car->speedPointerAngleZ - 180.0f * car->CurrentSpeed / car->MaxSpeed), 1e-2f);
+        EXPECT_NEAR(degrees(gearNeedle->eulerAngles().z), degrees(car->gearPoniterAngleZ), 1e-2f);
+    };
+    expectGauges();
+    speedNeedle->localEulerAngles(Vector3(0, 0, 33));
+    gearNeedle->localEulerAngles(Vector3(0, 0, 33));
+    Steps(1);
+    SCOPED_TRACE("needles written over");
+    expectGauges();
+    Steps(5);   // at rest again
+
+    const Quaternion rest = car->Body->rotation();
+    car->Body->localRotation(Quaternion::Euler(0, 0, 15));
+    Steps(1);
+    SCOPED_TRACE("body rolled");
+    EXPECT_NEAR(car->Body->eulerAngles().z, 12.0f, 0.1f) << "a fifth of the way back";
+    expectGauges();
+    Steps(100);
+    EXPECT_NEAR(Quaternion::Angle(car->Body->rotation(), rest), 0.0f, 1e-2f);
+}
+
 class GearModel : public RunTest {
 protected:
     void SetUp() override {

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "platform/physics/LayerMask.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/traffic/TrafficTemplates.h"
 #include "tests/run/TrafficFixture.h"
@@ -26,6 +27,11 @@ TEST_F(TrafficTest, SixTemplatesOfThreeKindsReadyForThePool) {
                                  static_cast<const void*>(ai->turnright.get()), static_cast<const void*>(ai->turnleft.get()),
                                  static_cast<const void*>(ai->fontwheel.get()), static_cast<const void*>(ai->backwheel.get())})
             EXPECT_NE(part, nullptr) << t.name;
+        // A car braking and speeding up in the same step leaves its brake lamps on instead of
+        // switching them off and on again; that is only the same while nothing on them hears it.
+        for (Component* c : ai->stop->GetComponentsInChildren<Component>(true))
+            EXPECT_TRUE(dynamic_cast<Transform*>(c) || dynamic_cast<MeshFilter*>(c) || dynamic_cast<MeshRenderer*>(c))
+                << t.name << ": a brake lamp holds only meshes";
         EXPECT_EQ(ai->obstacleLayers.value(), TrafficTemplates::DefaultObstacleLayers()) << t.name;
         // The rays start outside the car's own box.
         EXPECT_GT(ai->RayPoint->localPosition().z, box->center().z + box->size().z * 0.5f) << t.name;

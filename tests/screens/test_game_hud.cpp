@@ -74,6 +74,36 @@ TEST_F(HudTest, FiguresAreWrittenInTheirFormats) {
     EXPECT_EQ(info->txtCombo->text(), "X12") << "hiding leaves the text";
 }
 
+TEST_F(HudTest, ReadoutsFollowTheirFiguresStepByStepAndRestoreWhatWasWrittenOver) {
+    // Small steps across the rounding edges, on both sides of zero, as a run feeds them.
+    struct Readout {
+        Ref<Text> GameInfoViewPresenter::*txt;
+        void (GameInfoViewPresenter::*update)(float);
+        int decimals;
+        float from, step;
+    };
+    for (Readout r : {Readout{&GameInfoViewPresenter::txtDistance, &GameInfoViewPresenter::UpdateDistance, 2, -0.02f, 0.0007f},
+                      Readout{&GameInfoViewPresenter::txtHighSpeed, &GameInfoViewPresenter::UpdateHighSpeed, 1, -0.2f, 0.02f},
+                      Readout{&GameInfoViewPresenter::txtErrorRoadTime, &GameInfoViewPresenter::UpdateErrorRoad, 1, 0.01f, 0.02f}}) {
+        Text* txt = (info->*r.txt).get();
+        float v = r.from;
+        for (int i = 0; i < 120; ++i, v += r.step) {
+            (info->*r.update)(v);
+            ASSERT_EQ(txt->text(), NumberFormat::Fixed(v, r.decimals)) << "value " << v;
+            txt->text("written over");
+            (info->*r.update)(v);
+            ASSERT_EQ(txt->text(), NumberFormat::Fixed(v, r.decimals)) << "value " << v << " again";
+        }
+    }
+    for (int32_t score : {0, 0, 7, 7, 1234, -3}) {
+        info->UpdateScore(score);
+        EXPECT_EQ(info->txtScore->text(), std::to_string(score));
+    }
+    info->txtScore->text("");
+    info->UpdateScore(-3);
+    EXPECT_EQ(info->txtScore->text(), "-3");
+}
+
 // ---- the two badge slots ----
 
 TEST_F(HudTest, TheBadgeShownFirstTakesTheUpperSlotAndTheOtherMovesUpWhenItGoes) {
