@@ -23,5 +23,6 @@ void ProceduralPose::Start() {
 }
 
 void ProceduralPose::LateUpdate() {
+    if (!posing_) return;
     if (Animator* a = animator.get()) ApplyPose(*a);
 }

@@ -18,9 +18,17 @@ public:
     void Start() override;
     void LateUpdate() override;
 
+    // A pose is only there to be seen: a run that draws nothing turns posing off (on by
+    // default). The game never reads the posed bones back.
+    static void posing(bool on) { posing_ = on; }
+    static bool posing() { return posing_; }
+
 protected:
     virtual void CaptureRest() = 0;
     virtual void ApplyPose(const Animator& a) = 0;
     // The bone in `slot`, else the first descendant called `name` (stored in the slot).
     Transform* Resolve(Ref<Transform>& slot, const std::string& name) const;
+
+private:
+    static inline bool posing_ = true;
 };

@@ -64,6 +64,17 @@ TEST_F(CockpitTest, ShiftingMovesOnlyTheRightHandToTheLever) {
     EXPECT_NEAR(Vector3::Distance(right->position(), wheel->position()), kRim, 1e-3f);
 }
 
+TEST_F(CockpitTest, NothingIsPosedWhilePosingIsOffAndThePoseCatchesUpWhenItIsBack) {
+    const Quaternion rest = wheel->localRotation();
+    ProceduralPose::posing(false);
+    animator->SetFloat("steer", 1);
+    driver.RunFor(1.0);
+    EXPECT_EQ(wheel->localRotation(), rest);
+    ProceduralPose::posing(true);
+    driver.RunFor(1.0);
+    EXPECT_NEAR(Quaternion::Angle(wheel->localRotation(), Quaternion::identity()), pose->maxWheelAngle, 0.5f);
+}
+
 class RiderTest : public EngineTest {
 protected:
     void SetUp() override {
