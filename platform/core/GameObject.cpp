@@ -29,6 +29,9 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    // The first component is the object's Transform.
+    if (!transform_) transform_ = static_cast<Transform*>(raw);
+    raw->transform_ = transform_;
     Engine::Get().Attach(this, raw);
 }
 
@@ -58,7 +61,6 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
     return out;
 }
 
-Transform* Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name; }
 const std::string& Component::tag() const { return gameObject_->tag; }
 bool Component::CompareTag(const std::string& t) const { return gameObject_->tag == t; }

@@ -40,6 +40,13 @@ public:
             if (T* t = c->destroyed_ ? nullptr : ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
+    // Calls f with each component of type T, as GetComponents would list them, without
+    // making the list.
+    template <class T, class F>
+    void ForEachComponent(F&& f) const {
+        for (auto& c : components_)
+            if (T* t = c->destroyed_ ? nullptr : ComponentCast<T>(c.get())) f(t);
+    }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
@@ -93,6 +100,7 @@ private:
     bool live_ = false;       // false while its scene or template is still being built
     bool destroyed_ = false;
     bool dontDestroy_ = false;
+    uint64_t buildStamp_ = 0;   // the engine's mark of the build that made it live
     std::string scene_;
 };
 

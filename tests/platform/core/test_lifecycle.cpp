@@ -97,6 +97,39 @@ TEST_F(LifecycleTest, InactiveCopyWakesOnlyWhenActivatedAndStopsUpdatingWhenDeac
     EXPECT_EQ(log.Count("root.OnEnable"), 2);
 }
 
+// Runs a callback from its Awake.
+class OnAwake : public Behaviour {
+public:
+    explicit OnAwake(std::function<void()> f) : f_(std::move(f)) {}
+    void Awake() override { f_(); }
+
+private:
+    std::function<void()> f_;
+};
+
+TEST_F(LifecycleTest, ACopyMadeInsideAnotherCopysAwakeWakesAtOnceUnderIt) {
+    Template inner{"inner", [] {
+                       auto* go = GameObject::Create("inner");
+                       go->AddComponent<Probe>("inner");
+                       return go;
+                   }};
+    Template outer{"outer", [&inner] {
+                       auto* root = GameObject::Create("root");
+                       auto* child = GameObject::Create("child");
+                       child->transform()->SetParent(root->transform());
+                       child->AddComponent<Probe>("child");
+                       root->AddComponent<OnAwake>([&inner, root] {
+                           g_log->Add("root.Awake");
+                           Instantiate(inner, root->transform());   // under an object of the outer build
+                           g_log->Add("root.Awake done");
+                       });
+                       return root;
+                   }};
+    Instantiate(outer);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"root.Awake", "inner.Awake", "inner.OnEnable", "root.Awake done",
+                                                   "child.Awake", "child.OnEnable"}));
+}
+
 TEST_F(LifecycleTest, SceneLoadWakesEveryObjectBeforeAnyStart) {
     SceneManager::RegisterScene("Probe", [] {
         for (const char* n : {"x", "y", "z"}) GameObject::Create(n)->AddComponent<Probe>(n);
