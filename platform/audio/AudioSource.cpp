@@ -39,11 +39,17 @@ void AudioSource::SyncAll(const AudioListener* listener, std::vector<GameObject*
 }
 
 void AudioSource::DropVoices() {
-    for (AudioSource* s : Registry()) s->voice_.reset();
+    for (AudioSource* s : Registry()) {
+        s->voice_.reset();
+        s->pushedKnown_ = false;
+    }
 }
 
 AudioVoice* AudioSource::Voice() {
-    if (!voice_) voice_ = AudioModule::backend().CreateVoice();
+    if (!voice_) {
+        voice_ = AudioModule::backend().CreateVoice();
+        pushedKnown_ = false;
+    }
     return voice_.get();
 }
 
@@ -121,7 +127,7 @@ void AudioSource::Play() {
         v->Pause(false);
         return;
     }
-    v->Apply(Settings(AudioListener::current()));
+    Push(Settings(AudioListener::current()));
     v->Play(clip_, startTime_);
     startTime_ = 0;
 }
@@ -146,7 +152,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
     }
     if (!CanPlay("play")) return;
     AudioVoice* v = Voice();
-    v->Apply(Settings(AudioListener::current()));
+    Push(Settings(AudioListener::current()));
     v->PlayOneShot(std::move(oneShot), std::max(0.0f, volumeScale));
 }
 
@@ -197,7 +203,14 @@ VoiceSettings AudioSource::Settings(const AudioListener* listener) const {
 }
 
 void AudioSource::Refresh() {
-    if (voice_ && isActiveAndEnabled()) voice_->Apply(Settings(AudioListener::current()));
+    if (voice_ && isActiveAndEnabled()) Push(Settings(AudioListener::current()));
+}
+
+void AudioSource::Push(const VoiceSettings& settings) {
+    if (pushedKnown_ && settings == pushed_) return;
+    pushed_ = settings;
+    pushedKnown_ = true;
+    voice_->Apply(settings);
 }
 
 void AudioSource::RefreshAll() {
@@ -206,6 +219,6 @@ void AudioSource::RefreshAll() {
 
 bool AudioSource::Sync(const AudioListener* listener) {
     if (!isActiveAndEnabled()) return false;
-    if (voice_) voice_->Apply(Settings(listener));
+    if (voice_) Push(Settings(listener));
     return temporary_ && !isPlaying();
 }
