@@ -205,6 +205,8 @@ void Engine::RunStarts() {
 }
 
 namespace {
+constexpr size_t kPrefetchAhead = 2;
+
 bool EntryBefore(int executionOrder, uint64_t order, int otherExecutionOrder, uint64_t otherOrder) {
     return executionOrder != otherExecutionOrder ? executionOrder < otherExecutionOrder : order < otherOrder;
 }
@@ -258,6 +260,9 @@ void Engine::EachBehaviour(Phase phase, F&& f) {
     bool idleFound = false;
     list.running = true;
     for (list.cursor = 0; list.cursor < list.entries.size();) {
+        // The behaviours lie all over the heap: ask for the next few ahead of their turn.
+        if (list.cursor + kPrefetchAhead < list.entries.size())
+            __builtin_prefetch(list.entries[list.cursor + kPrefetchAhead].behaviour);
         Behaviour* b = list.entries[list.cursor++].behaviour;
         if (b->activeAndEnabled_ && b->started_ && !b->destroyed_) {
             f(b);
@@ -329,7 +334,11 @@ void Engine::Destroy(Object* obj, float delay) {
 }
 
 void Engine::ProcessDestroys(bool all) {
+    if (destroys_.empty()) return;
     double now = Time::timeAsDouble();
+    // Most frames nothing is due yet: leave the list as it is.
+    if (!all && std::none_of(destroys_.begin(), destroys_.end(), [now](const PendingDestroy& d) { return d.due <= now; }))
+        return;
     std::vector<PendingDestroy> due;
     std::vector<PendingDestroy> later;
     for (auto& d : destroys_) (all || d.due <= now ? due : later).push_back(d);

@@ -10,7 +10,7 @@ uint64_t Object::NextId() {
 
 GameObject* GameObject::Create(const std::string& name) { return Engine::Get().CreateObject(name); }
 
-bool GameObject::activeInHierarchy() const {
+bool GameObject::WorkOutActiveInHierarchy() const {
     for (const Transform* t = transform_; t; t = t->parent())
         if (!t->gameObject()->activeSelf_) return false;
     return true;
@@ -20,6 +20,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    ++switchVersion_;
     Engine::Get().HierarchyActivityChanged(this, was);
 }
 

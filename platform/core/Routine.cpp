@@ -183,6 +183,8 @@ bool RoutineScheduler::Due(const RoutineState& s, RoutinePhase phase) const {
 void RoutineScheduler::Resume(RoutinePhase phase) {
     size_t n = routines_.size();   // routines started now wait for the next pass
     for (size_t i = 0; i < n; ++i) {
+        // Each state is its own allocation: ask for the next ones ahead of their turn.
+        if (i + 2 < n) __builtin_prefetch(routines_[i + 2].get());
         RoutineState* raw = routines_[i].get();
         if (raw->done || raw->running || !Due(*raw, phase)) continue;
         auto s = routines_[i];   // Run may start routines and grow the list
