@@ -34,8 +34,11 @@ std::vector<AudioSource*> AudioSource::All() {
 void AudioSource::SyncAll(const AudioListener* listener, std::vector<GameObject*>& finished) {
     // In place, every frame: syncing a source neither makes nor removes one.
     const std::vector<AudioSource*>& sources = Registry();
+    // A source that is not active and enabled has nothing to sync, and a destroyed one never
+    // is: that test alone skips the rest without reading anything beyond the source.
     for (size_t i = 0; i < sources.size(); ++i)
-        if (sources[i]->alive() && sources[i]->Sync(listener)) finished.push_back(sources[i]->gameObject());
+        if (sources[i]->isActiveAndEnabled() && sources[i]->alive() && sources[i]->Sync(listener))
+            finished.push_back(sources[i]->gameObject());
 }
 
 void AudioSource::DropVoices() {
