@@ -34,11 +34,14 @@ std::vector<AudioSource*> AudioSource::All() {
 void AudioSource::SyncAll(const AudioListener* listener, std::vector<GameObject*>& finished) {
     // In place, every frame: syncing a source neither makes nor removes one.
     const std::vector<AudioSource*>& sources = Registry();
-    // A source that is not active and enabled has nothing to sync, and a destroyed one never
-    // is: that test alone skips the rest without reading anything beyond the source.
-    for (size_t i = 0; i < sources.size(); ++i)
-        if (sources[i]->isActiveAndEnabled() && sources[i]->alive() && sources[i]->Sync(listener))
-            finished.push_back(sources[i]->gameObject());
+    // A source that is not active and enabled has nothing to sync: that test, on the source
+    // itself, comes before the one that reads its life token. The sources lie all over the
+    // heap: ask for the next ones early.
+    for (size_t i = 0; i < sources.size(); ++i) {
+        if (i + 2 < sources.size()) __builtin_prefetch(sources[i + 2]);
+        AudioSource* s = sources[i];
+        if (s->isActiveAndEnabled() && s->alive() && s->Sync(listener)) finished.push_back(s->gameObject());
+    }
 }
 
 void AudioSource::DropVoices() {
