@@ -34,16 +34,28 @@ std::vector<AudioSource*> AudioSource::All() {
 void AudioSource::SyncAll(const AudioListener* listener, std::vector<GameObject*>& finished) {
     // In place, every frame: syncing a source neither makes nor removes one.
     const std::vector<AudioSource*>& sources = Registry();
-    for (size_t i = 0; i < sources.size(); ++i)
-        if (sources[i]->alive() && sources[i]->Sync(listener)) finished.push_back(sources[i]->gameObject());
+    // A source that is not active and enabled has nothing to sync: that test, on the source
+    // itself, comes before the one that reads its life token. The sources lie all over the
+    // heap: ask for the next ones early.
+    for (size_t i = 0; i < sources.size(); ++i) {
+        if (i + 2 < sources.size()) __builtin_prefetch(sources[i + 2]);
+        AudioSource* s = sources[i];
+        if (s->isActiveAndEnabled() && s->alive() && s->Sync(listener)) finished.push_back(s->gameObject());
+    }
 }
 
 void AudioSource::DropVoices() {
-    for (AudioSource* s : Registry()) s->voice_.reset();
+    for (AudioSource* s : Registry()) {
+        s->voice_.reset();
+        s->pushedKnown_ = false;
+    }
 }
 
 AudioVoice* AudioSource::Voice() {
-    if (!voice_) voice_ = AudioModule::backend().CreateVoice();
+    if (!voice_) {
+        voice_ = AudioModule::backend().CreateVoice();
+        pushedKnown_ = false;
+    }
     return voice_.get();
 }
 
@@ -121,7 +133,7 @@ void AudioSource::Play() {
         v->Pause(false);
         return;
     }
-    v->Apply(Settings(AudioListener::current()));
+    Push(Settings(AudioListener::current()));
     v->Play(clip_, startTime_);
     startTime_ = 0;
 }
@@ -146,7 +158,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
     }
     if (!CanPlay("play")) return;
     AudioVoice* v = Voice();
-    v->Apply(Settings(AudioListener::current()));
+    Push(Settings(AudioListener::current()));
     v->PlayOneShot(std::move(oneShot), std::max(0.0f, volumeScale));
 }
 
@@ -197,7 +209,14 @@ VoiceSettings AudioSource::Settings(const AudioListener* listener) const {
 }
 
 void AudioSource::Refresh() {
-    if (voice_ && isActiveAndEnabled()) voice_->Apply(Settings(AudioListener::current()));
+    if (voice_ && isActiveAndEnabled()) Push(Settings(AudioListener::current()));
+}
+
+void AudioSource::Push(const VoiceSettings& settings) {
+    if (pushedKnown_ && settings == pushed_) return;
+    pushed_ = settings;
+    pushedKnown_ = true;
+    voice_->Apply(settings);
 }
 
 void AudioSource::RefreshAll() {
@@ -206,6 +225,6 @@ void AudioSource::RefreshAll() {
 
 bool AudioSource::Sync(const AudioListener* listener) {
     if (!isActiveAndEnabled()) return false;
-    if (voice_) voice_->Apply(Settings(listener));
+    if (voice_) Push(Settings(listener));
     return temporary_ && !isPlaying();
 }

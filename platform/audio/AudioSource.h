@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioVoice.h"
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
 
 class AudioListener;
-class AudioVoice;
-struct VoiceSettings;
 
 class AudioSource : public Component {
 public:
@@ -96,6 +95,9 @@ private:
     float Gain(const AudioListener* listener) const;
     VoiceSettings Settings(const AudioListener* listener) const;
     bool CanPlay(const char* what) const;
+    // Hands the voice settings unless they are the ones it was last given: a voice keeps
+    // what it is told, so telling it the same again changes nothing.
+    void Push(const VoiceSettings& settings);
 
     std::shared_ptr<AudioClip> clip_;
     bool loop_ = false;
@@ -109,4 +111,6 @@ private:
     double startTime_ = 0;        // where the next Play starts
     bool temporary_ = false;      // made by PlayClipAtPoint
     std::unique_ptr<AudioVoice> voice_;
+    VoiceSettings pushed_;       // what voice_ was last given
+    bool pushedKnown_ = false;   // false while voice_ has been given nothing
 };

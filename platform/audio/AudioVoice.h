@@ -18,6 +18,8 @@ struct VoiceSettings {
     Vector3 position;
     // The listener is paused: everything keeps its place until it resumes.
     bool held = false;
+
+    bool operator==(const VoiceSettings&) const = default;
 };
 
 class AudioVoice {

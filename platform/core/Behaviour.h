@@ -44,11 +44,13 @@ public:
 
 private:
     friend class Engine;
+    friend class RoutineScheduler;
     enum PhaseBit : uint8_t { kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdatePhase = 4, kOnGUIPhase = 8 };
     bool started_ = false;
     bool merged_ = false;      // in the engine's sorted lists
     uint8_t idlePhases_ = 0;   // per-frame hooks found to be the base's empty ones
     uint8_t inPhases_ = 0;     // per-frame hook lists it is on
+    bool ownedRoutine_ = false;   // has ever owned a routine, so stopping its routines must look
     uint64_t order_ = 0;   // creation sequence
     std::vector<Coroutine> invokes_;
 };

@@ -41,7 +41,6 @@ GameObject* Engine::CreateObject(const std::string& name) {
 
 void Engine::Attach(GameObject* go, Component* c) {
     index_.Added(c);
-    if (go->components_.size() == 1 && !go->transform_) go->transform_ = static_cast<Transform*>(c);
     if (auto* b = ComponentCast<Behaviour>(c)) {
         b->order_ = nextOrder_++;
         added_.push_back(b);
@@ -68,11 +67,16 @@ void Engine::EndBuild() {
     if (buildDepth_ == 0 || --buildDepth_ > 0) return;
     std::vector<GameObject*> batch;
     batch.swap(batch_);
-    for (GameObject* go : batch) go->live_ = true;
+    // Stamped so that finding whether a parent came with the same build is one read.
+    const uint64_t stamp = ++buildStamp_;
+    for (GameObject* go : batch) {
+        go->live_ = true;
+        go->buildStamp_ = stamp;
+    }
     for (GameObject* go : batch) {
         if (go->destroyed_) continue;
         Transform* p = go->transform()->parent();
-        bool batchRoot = !p || std::find(batch.begin(), batch.end(), p->gameObject()) == batch.end();
+        bool batchRoot = !p || p->gameObject()->buildStamp_ != stamp;
         if (batchRoot && go->activeInHierarchy()) Activate(go);
     }
 }
@@ -101,11 +105,14 @@ void Engine::Activate(GameObject* go) {
         if (!go->activeInHierarchy()) return;   // an Awake switched it off again
         Wake(go->components_[i].get());
     }
-    auto children = go->transform_->children();
-    for (Transform* t : children) {
-        GameObject* child = t->gameObject();
+    // The children as they were before any of them woke (a hook may move them), kept on a
+    // stack shared by every level instead of a copy per object.
+    const size_t base = PushChildren(go), end = childStack_.size();
+    for (size_t i = base; i < end; ++i) {
+        GameObject* child = childStack_[i]->gameObject();
         if (child->live_ && !child->destroyed_ && child->activeInHierarchy()) Activate(child);
     }
+    childStack_.resize(base);
 }
 
 void Engine::Deactivate(GameObject* go) {
@@ -119,11 +126,19 @@ void Engine::Deactivate(GameObject* go) {
         }
         if (b) routines_->StopOwnedBy(b);
     }
-    auto children = go->transform_->children();
-    for (Transform* t : children) {
-        GameObject* child = t->gameObject();
+    const size_t base = PushChildren(go), end = childStack_.size();
+    for (size_t i = base; i < end; ++i) {
+        GameObject* child = childStack_[i]->gameObject();
         if (child->live_ && !child->destroyed_ && child->activeSelf_) Deactivate(child);
     }
+    childStack_.resize(base);
+}
+
+size_t Engine::PushChildren(const GameObject* go) {
+    const size_t base = childStack_.size();
+    const std::vector<Transform*>& children = go->transform_->children();
+    childStack_.insert(childStack_.end(), children.begin(), children.end());
+    return base;
 }
 
 void Engine::HierarchyActivityChanged(GameObject* go, bool wasActive) {
@@ -190,6 +205,8 @@ void Engine::RunStarts() {
 }
 
 namespace {
+constexpr size_t kPrefetchAhead = 2;
+
 bool EntryBefore(int executionOrder, uint64_t order, int otherExecutionOrder, uint64_t otherOrder) {
     return executionOrder != otherExecutionOrder ? executionOrder < otherExecutionOrder : order < otherOrder;
 }
@@ -243,6 +260,9 @@ void Engine::EachBehaviour(Phase phase, F&& f) {
     bool idleFound = false;
     list.running = true;
     for (list.cursor = 0; list.cursor < list.entries.size();) {
+        // The behaviours lie all over the heap: ask for the next few ahead of their turn.
+        if (list.cursor + kPrefetchAhead < list.entries.size())
+            __builtin_prefetch(list.entries[list.cursor + kPrefetchAhead].behaviour);
         Behaviour* b = list.entries[list.cursor++].behaviour;
         if (b->activeAndEnabled_ && b->started_ && !b->destroyed_) {
             f(b);
@@ -314,7 +334,11 @@ void Engine::Destroy(Object* obj, float delay) {
 }
 
 void Engine::ProcessDestroys(bool all) {
+    if (destroys_.empty()) return;
     double now = Time::timeAsDouble();
+    // Most frames nothing is due yet: leave the list as it is.
+    if (!all && std::none_of(destroys_.begin(), destroys_.end(), [now](const PendingDestroy& d) { return d.due <= now; }))
+        return;
     std::vector<PendingDestroy> due;
     std::vector<PendingDestroy> later;
     for (auto& d : destroys_) (all || d.due <= now ? due : later).push_back(d);

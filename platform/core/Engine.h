@@ -88,6 +88,8 @@ private:
     void Wake(Component* c);
     void Activate(GameObject* go);
     void Deactivate(GameObject* go);
+    // Appends go's children to childStack_; returns where they start.
+    size_t PushChildren(const GameObject* go);
     void MergeAdded();
     void RunStarts();
     // Each per-frame hook keeps a list of the behaviours that may run it: started, active
@@ -128,7 +130,9 @@ private:
     std::vector<PendingDestroy> destroys_;
     std::vector<EngineModule*> modules_;
     std::vector<GameObject*> batch_;
+    std::vector<Transform*> childStack_;   // Activate's and Deactivate's children, by level
     int buildDepth_ = 0;
+    uint64_t buildStamp_ = 0;   // the last finished build's
     uint64_t nextOrder_ = 1;
     bool sweepNeeded_ = false;
     bool focusSent_ = false;

@@ -10,7 +10,7 @@ uint64_t Object::NextId() {
 
 GameObject* GameObject::Create(const std::string& name) { return Engine::Get().CreateObject(name); }
 
-bool GameObject::activeInHierarchy() const {
+bool GameObject::WorkOutActiveInHierarchy() const {
     for (const Transform* t = transform_; t; t = t->parent())
         if (!t->gameObject()->activeSelf_) return false;
     return true;
@@ -20,6 +20,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    ++switchVersion_;
     Engine::Get().HierarchyActivityChanged(this, was);
 }
 
@@ -29,6 +30,9 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    // The first component is the object's Transform.
+    if (!transform_) transform_ = static_cast<Transform*>(raw);
+    raw->transform_ = transform_;
     Engine::Get().Attach(this, raw);
 }
 
@@ -58,7 +62,6 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
     return out;
 }
 
-Transform* Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name; }
 const std::string& Component::tag() const { return gameObject_->tag; }
 bool Component::CompareTag(const std::string& t) const { return gameObject_->tag == t; }

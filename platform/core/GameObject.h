@@ -20,7 +20,16 @@ public:
 
     Transform* transform() const { return transform_; }
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Remembered until some object is switched on or off or changes parent.
+    bool activeInHierarchy() const {
+        const uint64_t hierarchy = Transform::hierarchyVersion();
+        if (activeAtHierarchy_ != hierarchy || activeAtSwitch_ != switchVersion_) {
+            activeInHierarchy_ = WorkOutActiveInHierarchy();
+            activeAtHierarchy_ = hierarchy;
+            activeAtSwitch_ = switchVersion_;
+        }
+        return activeInHierarchy_;
+    }
     void SetActive(bool active);
     bool CompareTag(const std::string& t) const { return tag == t; }
     // Kept across scene loads (applies to the object's root).
@@ -39,6 +48,13 @@ public:
         for (auto& c : components_)
             if (T* t = c->destroyed_ ? nullptr : ComponentCast<T>(c.get())) return t;
         return nullptr;
+    }
+    // Calls f with each component of type T, as GetComponents would list them, without
+    // making the list.
+    template <class T, class F>
+    void ForEachComponent(F&& f) const {
+        for (auto& c : components_)
+            if (T* t = c->destroyed_ ? nullptr : ComponentCast<T>(c.get())) f(t);
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -93,6 +109,13 @@ private:
     bool live_ = false;       // false while its scene or template is still being built
     bool destroyed_ = false;
     bool dontDestroy_ = false;
+    uint64_t buildStamp_ = 0;   // the engine's mark of the build that made it live
+    bool WorkOutActiveInHierarchy() const;
+    // activeInHierarchy's answer and the versions it was worked out at (0: never).
+    mutable bool activeInHierarchy_ = false;
+    mutable uint64_t activeAtHierarchy_ = 0;
+    mutable uint64_t activeAtSwitch_ = 0;
+    static inline uint64_t switchVersion_ = 1;   // counts every SetActive that changed something
     std::string scene_;
 };
 

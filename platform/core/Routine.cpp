@@ -97,6 +97,7 @@ std::shared_ptr<RoutineState> RoutineScheduler::Start(Routine::Handle h, Behavio
     auto s = std::make_shared<RoutineState>();
     s->handle = h;
     s->owner = owner;
+    if (owner) owner->ownedRoutine_ = true;
     s->nested = nested;
     h.promise().state = s.get();
     routines_.push_back(s);
@@ -115,6 +116,9 @@ void RoutineScheduler::Run(const std::shared_ptr<RoutineState>& s) {
         return;
     }
     auto& w = s->handle.promise().wait;
+    s->kind = w.kind;
+    s->frame = w.frame;
+    s->until = w.until;
     if (w.kind == WaitKind::Child) {
         if (!w.child || w.child->done) {
             Run(s);   // the awaited routine already ended
@@ -148,23 +152,30 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& s) {
 }
 
 void RoutineScheduler::StopOwnedBy(const Behaviour* owner) {
+    if (owner && !owner->ownedRoutine_) return;
     for (size_t i = 0; i < routines_.size(); ++i)
         if (routines_[i]->owner == owner) Stop(routines_[i]);
 }
 
-bool RoutineScheduler::Due(const WaitRequest& w, RoutinePhase phase) const {
+bool RoutineScheduler::Due(const RoutineState& s, RoutinePhase phase) const {
     switch (phase) {
-        case RoutinePhase::FixedUpdate: return w.kind == WaitKind::FixedUpdate;
-        case RoutinePhase::EndOfFrame: return w.kind == WaitKind::EndOfFrame;
+        case RoutinePhase::FixedUpdate: return s.kind == WaitKind::FixedUpdate;
+        case RoutinePhase::EndOfFrame: return s.kind == WaitKind::EndOfFrame;
         case RoutinePhase::Frame: break;
     }
-    if (Time::frameCount() <= w.frame) return false;
-    switch (w.kind) {
+    if (Time::frameCount() <= s.frame) return false;
+    switch (s.kind) {
         case WaitKind::NextFrame: return true;
-        case WaitKind::Seconds: return Time::timeAsDouble() >= w.until;
-        case WaitKind::SecondsRealtime: return Time::realtimeSinceStartupAsDouble() >= w.until;
-        case WaitKind::Until: return !w.predicate || w.predicate();
-        case WaitKind::Operation: return !w.operation || w.operation->isDone();
+        case WaitKind::Seconds: return Time::timeAsDouble() >= s.until;
+        case WaitKind::SecondsRealtime: return Time::realtimeSinceStartupAsDouble() >= s.until;
+        case WaitKind::Until: {
+            const auto& predicate = s.handle.promise().wait.predicate;
+            return !predicate || predicate();
+        }
+        case WaitKind::Operation: {
+            const auto& operation = s.handle.promise().wait.operation;
+            return !operation || operation->isDone();
+        }
         default: return false;
     }
 }
@@ -172,8 +183,10 @@ bool RoutineScheduler::Due(const WaitRequest& w, RoutinePhase phase) const {
 void RoutineScheduler::Resume(RoutinePhase phase) {
     size_t n = routines_.size();   // routines started now wait for the next pass
     for (size_t i = 0; i < n; ++i) {
+        // Each state is its own allocation: ask for the next ones ahead of their turn.
+        if (i + 2 < n) __builtin_prefetch(routines_[i + 2].get());
         RoutineState* raw = routines_[i].get();
-        if (raw->done || raw->running || !Due(raw->handle.promise().wait, phase)) continue;
+        if (raw->done || raw->running || !Due(*raw, phase)) continue;
         auto s = routines_[i];   // Run may start routines and grow the list
         Run(s);
     }

@@ -12,6 +12,11 @@ struct RoutineState {
     bool running = false;
     bool stopRequested = false;
     bool nested = false;                 // awaited inline: stops with its parent
+    // The current wait's kind, start frame and deadline, copied out of the routine's frame
+    // after each run so the phase passes read them without touching the coroutine.
+    WaitKind kind = WaitKind::None;
+    int64_t frame = 0;
+    double until = 0;
     std::weak_ptr<RoutineState> waiter;  // routine waiting for this one to end
 };
 
@@ -31,6 +36,6 @@ public:
 private:
     void Run(const std::shared_ptr<RoutineState>& s);
     void Finish(const std::shared_ptr<RoutineState>& s);
-    bool Due(const WaitRequest& w, RoutinePhase phase) const;
+    bool Due(const RoutineState& s, RoutinePhase phase) const;
     std::vector<std::shared_ptr<RoutineState>> routines_;
 };

@@ -25,10 +25,10 @@ Vector3 Transform::InverseTransformVector(Vector3 v) const {
     return InvScale(Quaternion::Inverse(localRotation_) * p, localScale_);
 }
 
-void Transform::Forget(uint8_t values) {
-    if (!(known_ & values)) return;
+void Transform::ForgetKnown(uint8_t values) {
     known_ &= static_cast<uint8_t>(~values);
-    for (Transform* c : children_) c->Forget(values);
+    for (Transform* c : children_)
+        if (c->known_ & values) c->ForgetKnown(values);
 }
 
 void Transform::position(Vector3 w) {
@@ -42,16 +42,13 @@ void Transform::rotation(Quaternion q) {
     PoseChanged(kWorldPosition | kWorldRotation);
 }
 
-Vector3 Transform::lossyScale() const {
-    if (!(known_ & kWorldScale)) {
-        if (parent_) parent_->lossyScale();   // keeps the parent known whenever its child is
-        // Multiplied from here upwards, in the order the walk up the parents always used.
-        Vector3 s = localScale_;
-        for (Transform* p = parent_; p; p = p->parent_) s = Vector3::Scale(s, p->localScale_);
-        worldScale_ = s;
-        known_ |= kWorldScale;
-    }
-    return worldScale_;
+void Transform::WorkOutLossyScale() const {
+    if (parent_) parent_->lossyScale();   // keeps the parent known whenever its child is
+    // Multiplied from here upwards, in the order the walk up the parents always used.
+    Vector3 s = localScale_;
+    for (Transform* p = parent_; p; p = p->parent_) s = Vector3::Scale(s, p->localScale_);
+    worldScale_ = s;
+    known_ |= kWorldScale;
 }
 
 void Transform::Translate(Vector3 d, Space space) {

@@ -60,7 +60,10 @@ public:
     void rotation(Quaternion world);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void eulerAngles(Vector3 e) { rotation(Quaternion::Euler(e)); }
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const {
+        if (!(known_ & kWorldScale)) WorkOutLossyScale();
+        return worldScale_;
+    }
     void SetPositionAndRotation(Vector3 p, Quaternion q) { position(p); rotation(q); }
 
     Vector3 right() const { return rotation() * Vector3::right(); }
@@ -146,7 +149,11 @@ private:
         ++poseVersion_;
         Forget(forget | kPoseTaken);
     }
-    void Forget(uint8_t values);
+    void Forget(uint8_t values) {
+        if (known_ & values) ForgetKnown(values);
+    }
+    void ForgetKnown(uint8_t values);
+    void WorkOutLossyScale() const;
     // A destroyed object leaves its parent without the rest of SetParent.
     void DetachDestroyed();
     Vector3 localPosition_;

@@ -28,8 +28,9 @@ uint64_t NextSequence() {
 
 void Collect(Transform* t, std::vector<Graphic*>& out) {
     if (!t->gameObject()->activeInHierarchy()) return;
-    for (Graphic* g : t->gameObject()->GetComponents<Graphic>())
+    t->gameObject()->ForEachComponent<Graphic>([&out](Graphic* g) {
         if (g->isActiveAndEnabled()) out.push_back(g);
+    });
     for (Transform* c : t->children()) Collect(c, out);
 }
 }  // namespace
@@ -89,8 +90,9 @@ bool Canvas::isRootCanvas() const { return rootCanvas() == this; }
 Canvas* Canvas::rootCanvas() const {
     const Canvas* root = this;
     for (Transform* t = transform()->parent(); t; t = t->parent())
-        for (Canvas* c : t->gameObject()->GetComponents<Canvas>())
+        t->gameObject()->ForEachComponent<Canvas>([&root](Canvas* c) {
             if (c->isActiveAndEnabled()) root = c;
+        });
     return const_cast<Canvas*>(root);
 }
 

@@ -18,5 +18,12 @@ float CanvasScaler::ScaleFor(Vector2 screen) const {
     }
     // Blending the logarithms keeps a half-way match symmetric: twice as wide and half as
     // tall gives 1, not 1.25.
-    return std::exp2(Mathf::LerpUnclamped(std::log2(sx), std::log2(sy), match_));
+    if (!blendKnown_ || sx != blendX_ || sy != blendY_ || match_ != blendMatch_) {
+        blend_ = std::exp2(Mathf::LerpUnclamped(std::log2(sx), std::log2(sy), match_));
+        blendX_ = sx;
+        blendY_ = sy;
+        blendMatch_ = match_;
+        blendKnown_ = true;
+    }
+    return blend_;
 }

@@ -31,4 +31,8 @@ private:
     Vector2 reference_{800.0f, 600.0f};
     ScreenMatchMode match_mode_ = ScreenMatchMode::MatchWidthOrHeight;
     float match_ = 0.0f;
+    // The last blended factor and what it was worked out from: canvases ask every frame,
+    // and the logarithms cost more than the comparison.
+    mutable float blendX_ = 0.0f, blendY_ = 0.0f, blendMatch_ = 0.0f, blend_ = 0.0f;
+    mutable bool blendKnown_ = false;
 };

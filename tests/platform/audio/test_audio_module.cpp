@@ -7,7 +7,9 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClipLoader.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/audio/ClipDecoder.h"
@@ -68,6 +70,65 @@ TEST_F(AudioTest, SwappingTheBackendStopsSourcesThatThenPlayOnTheNewOne) {
     s->Play();
     driver.RunFor(0.25);
     EXPECT_NEAR(s->time(), 0.25f, 1e-4f);
+}
+
+// A backend whose voices only write down every settings they are handed.
+class RecordingBackend : public AudioBackend {
+public:
+    explicit RecordingBackend(std::vector<VoiceSettings>* applied) : applied_(applied) {}
+    const char* name() const override { return "recording"; }
+    std::unique_ptr<AudioVoice> CreateVoice() override { return std::make_unique<Voice>(applied_); }
+    void Update(const ListenerPose&) override {}
+
+private:
+    class Voice : public AudioVoice {
+    public:
+        explicit Voice(std::vector<VoiceSettings>* applied) : applied_(applied) {}
+        void Apply(const VoiceSettings& settings) override { applied_->push_back(settings); }
+        void Play(std::shared_ptr<const AudioClip>, double) override {}
+        void Stop() override {}
+        void Pause(bool) override {}
+        bool paused() const override { return false; }
+        void PlayOneShot(std::shared_ptr<const AudioClip>, float) override {}
+        bool clipActive() const override { return true; }
+        double time() const override { return 0; }
+        void time(double) override {}
+        int oneShotCount() const override { return 0; }
+
+    private:
+        std::vector<VoiceSettings>* applied_;
+    };
+    std::vector<VoiceSettings>* applied_;
+};
+
+TEST_F(AudioTest, AVoiceHearsEveryChangeOfItsSourceAndNoRepeats) {
+    std::vector<VoiceSettings> applied;
+    AudioModule::Install(std::make_unique<RecordingBackend>(&applied));
+    AudioSource* s = MakeSource(Tone(1.0));
+    s->Play();
+    driver.Step(3);
+    ASSERT_EQ(applied.size(), 1u);
+    s->pitch(2.0f);
+    s->pitch(2.0f);
+    driver.Step(1);
+    ASSERT_EQ(applied.size(), 2u);
+    EXPECT_EQ(applied.back().pitch, 2.0f);
+    s->pitch(1.0f);   // back to settings the voice had before
+    ASSERT_EQ(applied.size(), 3u);
+    EXPECT_EQ(applied.back().pitch, 1.0f);
+    s->transform()->position({0, 0, 5});   // a move reaches a spatial voice at the frame's end
+    s->spatialBlend(1.0f);
+    s->transform()->position({0, 0, 7});
+    driver.Step(1);
+    EXPECT_TRUE(applied.back().spatial);
+    EXPECT_EQ(applied.back().position.z, 7.0f);
+    // A new backend's voice starts from nothing: it is told everything again.
+    std::vector<VoiceSettings> fresh;
+    AudioModule::Install(std::make_unique<RecordingBackend>(&fresh));
+    s->Play();
+    ASSERT_EQ(fresh.size(), 1u);
+    EXPECT_TRUE(fresh.back() == applied.back());
+    AudioModule::Install(AudioModule::Backend::Null);   // before the records go
 }
 
 TEST_F(AudioTest, SourcesUsedBeforeAnyInstallGetTheNullBackend) {

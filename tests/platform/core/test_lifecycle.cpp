@@ -97,6 +97,71 @@ TEST_F(LifecycleTest, InactiveCopyWakesOnlyWhenActivatedAndStopsUpdatingWhenDeac
     EXPECT_EQ(log.Count("root.OnEnable"), 2);
 }
 
+// Runs a callback from its Awake.
+class OnAwake : public Behaviour {
+public:
+    explicit OnAwake(std::function<void()> f) : f_(std::move(f)) {}
+    void Awake() override { f_(); }
+
+private:
+    std::function<void()> f_;
+};
+
+TEST_F(LifecycleTest, ACopyMadeInsideAnotherCopysAwakeWakesAtOnceUnderIt) {
+    Template inner{"inner", [] {
+                       auto* go = GameObject::Create("inner");
+                       go->AddComponent<Probe>("inner");
+                       return go;
+                   }};
+    Template outer{"outer", [&inner] {
+                       auto* root = GameObject::Create("root");
+                       auto* child = GameObject::Create("child");
+                       child->transform()->SetParent(root->transform());
+                       child->AddComponent<Probe>("child");
+                       root->AddComponent<OnAwake>([&inner, root] {
+                           g_log->Add("root.Awake");
+                           Instantiate(inner, root->transform());   // under an object of the outer build
+                           g_log->Add("root.Awake done");
+                       });
+                       return root;
+                   }};
+    Instantiate(outer);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"root.Awake", "inner.Awake", "inner.OnEnable", "root.Awake done",
+                                                   "child.Awake", "child.OnEnable"}));
+}
+
+// activeInHierarchy is remembered: every switch and every new parent anywhere above must
+// be seen at the next read.
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsEverySwitchAndNewParentAbove) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* mid = GameObject::Create("mid");
+    GameObject* leaf = GameObject::Create("leaf");
+    GameObject* other = GameObject::Create("other");
+    mid->transform()->SetParent(root->transform());
+    leaf->transform()->SetParent(mid->transform());
+    struct Step {
+        std::function<void()> change;
+        bool leafActive;
+    };
+    const Step steps[] = {
+        {[] {}, true},
+        {[&] { root->SetActive(false); }, false},
+        {[&] { root->SetActive(true); }, true},
+        {[&] { other->SetActive(false); }, true},
+        {[&] { mid->transform()->SetParent(other->transform()); }, false},
+        {[&] { mid->transform()->SetParent(nullptr); }, true},
+        {[&] { leaf->SetActive(false); }, false},
+        {[&] { leaf->SetActive(true); }, true},
+        {[&] { leaf->transform()->SetParent(other->transform()); }, false},
+        {[&] { other->SetActive(true); }, true},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].change();
+        EXPECT_EQ(leaf->activeInHierarchy(), steps[i].leafActive) << "step " << i;
+        EXPECT_EQ(root->activeInHierarchy(), root->activeSelf()) << "step " << i;
+    }
+}
+
 TEST_F(LifecycleTest, SceneLoadWakesEveryObjectBeforeAnyStart) {
     SceneManager::RegisterScene("Probe", [] {
         for (const char* n : {"x", "y", "z"}) GameObject::Create(n)->AddComponent<Probe>(n);

@@ -220,6 +220,22 @@ TEST_P(ScalerTest, ScalesTheCanvasToTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Resolutions, ScalerTest, ::testing::ValuesIn(kScalerCases));
 
+// One scaler asked again and again as the screen and its settings change, each case in
+// turn and then back, gives each case's factor, never a remembered one.
+TEST_F(LayoutTest, OneScalerFollowsEveryChangeOfScreenAndSettings) {
+    auto* scaler = MakeCanvas()->gameObject()->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    for (int pass = 0; pass < 2; ++pass)
+        for (const ScalerCase& c : kScalerCases) {
+            scaler->referenceResolution(c.reference);
+            scaler->screenMatchMode(c.mode);
+            scaler->matchWidthOrHeight(c.match);
+            const Vector2 screen{static_cast<float>(c.screenW), static_cast<float>(c.screenH)};
+            EXPECT_NEAR(scaler->ScaleFor(screen), c.scale, 1e-5f) << c.screenW << "x" << c.screenH << " " << c.match;
+            EXPECT_EQ(scaler->ScaleFor(screen), scaler->ScaleFor(screen));
+        }
+}
+
 TEST_F(LayoutTest, ConstantPixelSizeUsesItsFactor) {
     Canvas* canvas = MakeCanvas();
     canvas->gameObject()->AddComponent<CanvasScaler>()->scaleFactor(2.0f);
