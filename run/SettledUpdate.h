@@ -28,6 +28,14 @@ inline Quaternion ParentRotation(const Transform* t) {
     return t->parent() ? t->parent()->rotation() : Quaternion::identity();
 }
 
+// Eases t's world rotation towards `to` by `k` (Quaternion::Lerp); returns whether that left
+// its local rotation as it was, bit for bit (for a SettledUpdate).
+inline bool EaseRotation(Transform* t, const Quaternion& to, float k) {
+    const Quaternion before = t->localRotation();
+    t->rotation(Quaternion::Lerp(t->rotation(), to, k));
+    return SameBits(before, t->localRotation());
+}
+
 // Eases t's local position towards `to` by `k` (Vector3::Lerp). A position already where the
 // ease would put it is not written back: the write would change nothing but make every pose
 // under it be worked out again, and camera rigs rest like this between changes.
