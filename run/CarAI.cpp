@@ -84,7 +84,8 @@ void CarAI::FixedUpdate() {
     Transform* self = transform();
     const Quaternion heading = steeringAngle;
     const float turn = 3.0f * dt;
-    heading_([self, heading, turn] { return EaseRotation(self, heading, turn); }, self, self->localRotation(), ParentRotation(self), heading, turn);
+    heading_([self, heading, turn] { return EaseRotation(self, heading, turn); }, self, self->localRotation(),
+             ParentRotation(self), heading, turn);
     if (Rigidbody* body = rigid.get()) {
         const Vector3 ahead = ahead_([self](const Quaternion&) { return self->forward(); }, self->rotation()) * speed;
         body->velocity(velocity_([](Vector3 from, Vector3 to, float k) { return Vector3::Slerp(from, to, k); },

@@ -441,7 +441,8 @@ void GameController::ChangeCameraPosition() {
     const float ease = 10.0f * dt;
     EaseLocalPosition(container, Vector3::zero(), ease);
     const Quaternion mount = tran->rotation();
-    rigTurn_([container, mount, ease] { return EaseRotation(container, mount, ease); }, container, container->localRotation(), ParentRotation(container), mount, ease);
+    rigTurn_([container, mount, ease] { return EaseRotation(container, mount, ease); }, container,
+             container->localRotation(), ParentRotation(container), mount, ease);
 
     if (currentCameraParentIndex == 1) {
         t = 3.0f * dt;

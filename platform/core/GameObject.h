@@ -59,8 +59,7 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (T* t = c->destroyed_ ? nullptr : ComponentCast<T>(c.get())) out.push_back(t);
+        ForEachComponent<T>([&out](T* t) { out.push_back(t); });
         return out;
     }
     // Depth first from this object; inactive objects only with includeInactive.
