@@ -1,0 +1,126 @@
+#include "scenes/cars/Cockpit.h"
+
+#include <cmath>
+#include <memory>
+
+#include "platform/core/Animator.h"
+#include "platform/render/CockpitHandsPose.h"
+#include "run/HandAniController.h"
+#include "scenes/cars/ModelKit.h"
+#include "scenes/cars/ModelParts.h"
+#include "scenes/cars/VehicleLooks.h"
+
+using ModelParts::Node;
+using ModelParts::Shape;
+
+namespace {
+// The driver sits on the left: the wheel is in line with the eye.
+constexpr float kDriverX = -0.35f;
+constexpr float kRimRadius = 0.18f;
+constexpr float kWheelTilt = 24.0f;   // degrees the wheel's top leans away from the driver
+
+struct CockpitMeshes {
+    std::shared_ptr<Mesh> needle = Mesh::Box({0.01f, 0.065f, 0.004f});
+    std::shared_ptr<Mesh> dial, wheel, hand, sleeve, lever, knob;
+    CockpitMeshes() {
+        ModelKit d;
+        for (float x : {-0.1f, 0.1f}) d.Cylinder(Look::Interior, 0.07f, 0.01f, 18, {x, 0, -0.021f}, {90, 0, 0});
+        dial = d.Bake(Look::Interior);
+
+        // The wheel lies in its own xy plane and turns about its z (the column).
+        ModelKit w;
+        for (int k = 0; k < 20; ++k) {
+            const float a = static_cast<float>(k) * 18.0f, rad = a * 0.017453293f;
+            w.Box(Look::Trim, {0.032f, 2.0f * kRimRadius * std::sin(0.16f) + 0.008f, 0.034f},
+                  {kRimRadius * std::cos(rad), kRimRadius * std::sin(rad), 0}, {0, 0, a});
+        }
+        for (float a : {0.0f, 180.0f, 270.0f}) {
+            const float rad = a * 0.017453293f;
+            w.Box(Look::Trim, {kRimRadius, 0.03f, 0.016f}, {0.5f * kRimRadius * std::cos(rad), 0.5f * kRimRadius * std::sin(rad), 0.01f},
+                  {0, 0, a});
+        }
+        w.Cylinder(Look::Trim, 0.05f, 0.04f, 14, {0, 0, 0.012f}, {90, 0, 0});
+        w.Cylinder(Look::Trim, 0.025f, 0.3f, 8, {0, 0, 0.17f}, {90, 0, 0});
+        wheel = w.Bake(Look::Trim);
+
+        // A gloved hand gripping the rim at its origin: the palm behind the rim, four
+        // fingers curled over it, the thumb along the rim's inside.
+        ModelKit h;
+        h.Ellipsoid(Look::Trim, {0.042f, 0.05f, 0.03f}, {0, 0, -0.03f});
+        for (int f = 0; f < 4; ++f) {
+            const float y = 0.033f - 0.022f * static_cast<float>(f);
+            h.Ellipsoid(Look::Trim, {0.03f, 0.011f, 0.02f}, {0.0f, y, 0.012f}, {0, 0, 0}, 6, 3);
+        }
+        h.Ellipsoid(Look::Trim, {0.012f, 0.03f, 0.012f}, {0, 0.04f, -0.012f}, {0, 0, 0}, 6, 3);
+        hand = h.Bake(Look::Trim);
+        ModelKit s;
+        s.Cylinder(Look::Trim, 0.04f, 0.3f, 10, {0, -0.07f, -0.17f}, {-65, 0, 0});
+        sleeve = s.Bake(Look::Trim);
+
+        ModelKit l;
+        l.Cylinder(Look::Trim, 0.012f, 0.2f, 8, {0, 0.1f, 0});
+        l.Box(Look::Trim, {0.14f, 0.03f, 0.18f}, {0, 0.01f, 0});
+        lever = l.Bake(Look::Trim);
+        ModelKit k;
+        k.Ellipsoid(Look::Chrome, {0.028f, 0.028f, 0.028f}, {0, 0.21f, 0});
+        knob = k.Bake(Look::Chrome);
+    }
+};
+
+const CockpitMeshes& Meshes() {
+    static const CockpitMeshes meshes;
+    return meshes;
+}
+}  // namespace
+
+namespace Cockpit {
+// The speedometer needle sweeps from its rest angle (90°, pointing left) clockwise; the
+// rev needle rests at 131°.
+Transform* Gauges(LineCarControl* car, Transform* parent, Vector3 at) {
+    const auto& m = Meshes();
+    Transform* panel = Shape("Dash", parent, Mesh::Box({0.5f, 0.16f, 0.04f}), VehicleLooks::Of(Look::Interior), at)->transform();
+    Shape("Dials", panel, m.dial, VehicleLooks::Dial(), Vector3::zero());
+    car->speedPointer = Shape("SpeedPointer", panel, m.needle, VehicleLooks::Of(Look::TailLens), {-0.1f, 0, -0.028f}, {0, 0, 90})->transform();
+    car->gearPointer = Shape("GearPointer", panel, m.needle, VehicleLooks::Of(Look::TailLens), {0.1f, 0, -0.028f}, {0, 0, 131})->transform();
+    return panel;
+}
+
+void Build(LineCarControl* car, const CarShape& shape) {
+    const auto& m = Meshes();
+    Transform* cockpit = Node("Cockpit", car->Body)->transform();
+    // The dashboard fills the width under the windscreen; the dials sit in its face.
+    const float dashBack = 0.5f, dashTop = shape.beltY + 0.08f;
+    const float dashW = 2.0f * (shape.halfWidth - 0.12f);
+    Shape("Dashboard", cockpit, Mesh::Box({dashW, 0.26f, shape.cowlZ - dashBack + 0.05f}), VehicleLooks::Of(Look::Interior),
+          {0, dashTop - 0.13f, (shape.cowlZ + dashBack) * 0.5f});
+    Shape("Hood", cockpit, Mesh::Box({0.46f, 0.04f, 0.16f}), VehicleLooks::Of(Look::Trim), {kDriverX, dashTop + 0.02f, dashBack + 0.02f},
+          {-8, 0, 0});
+    Gauges(car, cockpit, {kDriverX, dashTop - 0.07f, dashBack - 0.015f});
+
+    GameObject* hands = Node("Hands", cockpit);
+    auto* animator = hands->AddComponent<Animator>();
+    animator->AddFloat("steer");
+    animator->AddBool("shiftgear");
+    const Vector3 wheelAt{kDriverX, dashTop - 0.16f, dashBack - 0.14f};
+    const Vector3 tilt{kWheelTilt, 0, 0};
+    Transform* wheel = Shape("SteeringWheel", hands->transform(), m.wheel, VehicleLooks::Of(Look::Trim), wheelAt, tilt)->transform();
+    const Quaternion r = Quaternion::Euler(tilt);
+    for (float side : {-1.0f, 1.0f}) {
+        Transform* hand = Shape(side < 0 ? "LeftHand" : "RightHand", hands->transform(), m.hand, VehicleLooks::Skin(),
+                                wheelAt + r * Vector3{side * kRimRadius, 0, 0}, tilt)
+                              ->transform();
+        Shape("Sleeve", hand, m.sleeve, VehicleLooks::Sleeve(), {side * 0.02f, 0, 0});
+    }
+    Transform* lever = Shape("GearLever", hands->transform(), m.lever, VehicleLooks::Of(Look::Trim),
+                             {0.02f, shape.beltY - 0.36f, dashBack - 0.3f})->transform();
+    Shape("Knob", lever, m.knob, VehicleLooks::Of(Look::Chrome), Vector3::zero());
+    auto* pose = hands->AddComponent<CockpitHandsPose>();
+    pose->animator = animator;
+    pose->wheel = wheel;
+    pose->gearGripOffset = {0, 0.2f, -0.02f};
+    auto* handsAni = hands->AddComponent<HandAniController>();
+    handsAni->animator = animator;
+    car->handAniController = handsAni;
+    car->hand = hands;
+}
+}  // namespace Cockpit
