@@ -27,6 +27,7 @@
 #include "platform/math/NumberFormat.h"
 #include "platform/math/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/ProceduralPose.h"
 #include "platform/services/AnalyticsService.h"
 #include "progress/AdGetType.h"
@@ -146,6 +147,7 @@ int SimRunner::Run() {
     ::setenv("ALSOFT_DRIVERS", "null", 1);
     AudioModule::Install(AudioModule::Backend::Null);
     ProceduralPose::posing(false);
+    Graphics::drawn(false);
     DesktopHost::Install();
     if (!o.events.empty()) AnalyticsService::LogFile(o.events);
     if (auto bad = SimulatedAdNetwork::ConfigureHeadless(AdsOption(o.ads))) return Bad(*bad);

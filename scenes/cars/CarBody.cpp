@@ -114,6 +114,20 @@ void Greenhouse(const CarShape& s, const std::vector<float>& z, ModelKit& kit) {
         if (at >= s.glassEndZ - 0.001f && at <= s.cowlZ + 0.001f) st.push_back(Cabin(s, at));
     if (st.size() < 2) return;
     const float bz = (s.roofFrontZ + s.roofRearZ) * 0.5f - 0.05f;
+    if (s.openTop) {
+        // Only the windscreen in its frame, then the seats and roll hoops in the open.
+        auto screen = [&](int seg) { return Mid(st, seg) > s.roofFrontZ; };
+        kit.Loft(Look::Glass, st, [&](int e, int seg) { return e == 2 && screen(seg); });
+        kit.Loft(Look::Roof, st, [&](int e, int seg) { return (e == 1 || e == 3) && screen(seg); });
+        for (float x : {-0.38f, 0.38f}) {
+            const float seatZ = s.roofRearZ + 0.1f;
+            kit.Box(Look::Interior, {0.5f, 0.12f, 0.5f}, {x, s.sill + 0.25f, seatZ + 0.25f});
+            kit.Box(Look::Interior, {0.5f, 0.62f, 0.12f}, {x, s.sill + 0.55f, seatZ - 0.02f}, {-12, 0, 0});
+            kit.Cylinder(Look::Chrome, 0.03f, 0.5f, 8, {x, s.beltY + 0.2f, seatZ - 0.18f});
+            kit.Cylinder(Look::Interior, 0.1f, 0.08f, 12, {x, s.sill + 0.68f, s.cowlZ - 0.35f}, {70, 0, 0});
+        }
+        return;
+    }
     // Edges: 0 the base (hidden), 1 and 3 the sides, 2 the top.
     auto roof = [&](int seg) { const float m = Mid(st, seg); return m < s.roofFrontZ && m > s.roofRearZ; };
     auto window = [&](int seg) {
@@ -161,7 +175,7 @@ void Details(const CarShape& s, ModelKit& kit) {
     // Wheel wells: dark behind the arches, so the road never shows through above a tyre.
     const float r = ArchRadius(s);
     for (float axle : {s.frontAxle, s.rearAxle}) {
-        const float bottom = s.sill - 0.02f, top = s.wheelRadius + r - 0.01f;
+        const float bottom = s.sill - 0.02f, top = std::min(s.wheelRadius + r - 0.01f, CarBody::TopY(s, axle) - 0.04f);
         kit.Box(Look::Trim, {2.0f * w - 0.08f, top - bottom, 2.0f * r}, {0, (top + bottom) * 0.5f, axle});
     }
     // Exhaust pipes.

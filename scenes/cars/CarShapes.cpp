@@ -74,7 +74,7 @@ CarShape GrandTourer() {   // 8: a grand tourer: long, low, fastback
 CarShape SportsCar() {   // 10: a mid-engined sports car with a wing
     CarShape s;
     s.length = 4.3f; s.halfWidth = 0.94f; s.frontAxle = 1.36f; s.rearAxle = -1.3f; s.wheelRadius = 0.34f; s.tyreWidth = 0.3f;
-    s.sill = 0.2f; s.noseY = 0.46f; s.bonnetY = 0.76f; s.beltY = 0.86f; s.deckY = 0.9f; s.tailY = 0.88f;
+    s.sill = 0.2f; s.noseY = 0.5f; s.bonnetY = 0.8f; s.beltY = 0.86f; s.deckY = 0.9f; s.tailY = 0.88f;
     s.cowlZ = 0.72f; s.roofFrontZ = 0.1f; s.roofRearZ = -0.62f; s.glassEndZ = -1.5f; s.glassEndY = 0.9f;
     s.roofY = 1.35f; s.tumble = 0.24f; s.bPillar = false; s.wing = true; s.sideSkirts = true; s.twinPipes = true;
     return s;
@@ -82,7 +82,7 @@ CarShape SportsCar() {   // 10: a mid-engined sports car with a wing
 CarShape Hypercar() {   // 11: a hypercar: lowest, widest, cab forward, wing
     CarShape s;
     s.length = 4.4f; s.halfWidth = 0.96f; s.frontAxle = 1.42f; s.rearAxle = -1.36f; s.wheelRadius = 0.35f; s.tyreWidth = 0.32f;
-    s.sill = 0.17f; s.noseY = 0.4f; s.bonnetY = 0.7f; s.beltY = 0.82f; s.deckY = 0.86f; s.tailY = 0.86f;
+    s.sill = 0.17f; s.noseY = 0.46f; s.bonnetY = 0.78f; s.beltY = 0.82f; s.deckY = 0.86f; s.tailY = 0.86f;
     s.cowlZ = 0.8f; s.roofFrontZ = 0.12f; s.roofRearZ = -0.55f; s.glassEndZ = -1.75f; s.glassEndY = 0.86f;
     s.roofY = 1.33f; s.tumble = 0.26f; s.bPillar = false; s.wing = true; s.sideSkirts = true; s.twinPipes = true;
     s.grilleStyle = 2;

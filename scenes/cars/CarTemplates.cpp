@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include "scenes/cars/CarTemplates.h"
 
 #include <map>
@@ -83,7 +84,8 @@ VehicleRigLayout CarLayout(const CarShape& shape) {
     l.lampRearZ = -half - 0.01f;
     l.lampRearY = CarBody::TopY(shape, -half + 0.05f) - 0.08f;
     l.lampEdge = CarBody::HalfWidth(shape, half - 0.05f) * 0.66f;
-    l.mirror = {0, std::min(1.38f, shape.roofY - 0.06f), std::min(0.55f, shape.roofFrontZ + 0.45f)};
+    // The rear-view mirror hangs under the roof's front edge.
+    l.mirror = {0, shape.roofY - 0.1f, shape.roofFrontZ + 0.02f};
     l.flame = {shape.twinPipes ? 0.35f * shape.halfWidth : 0.45f * shape.halfWidth, shape.sill + 0.05f, -half - 0.08f};
     return l;
 }
@@ -165,7 +167,7 @@ std::shared_ptr<Material> CarTemplates::BodyMaterial(int32_t carId) {
 }
 
 Template CarTemplates::Build(int32_t carId) {
-    return Template{std::string(GameContext::kCarTemplatePath) + std::to_string(carId), [carId] { return BuildVehicle(carId); }};
+    return Template{std::string(GameContext::kCarTemplatePath) + std::to_string(carId), [carId] { const char* e = std::getenv("SHOTCAR"); return BuildVehicle(e && carId == 0 ? std::atoi(e) : carId); }};
 }
 
 void CarTemplates::Register() {

@@ -1,5 +1,6 @@
 #include "scenes/cars/Cockpit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -89,10 +90,14 @@ void Build(LineCarControl* car, const CarShape& shape) {
     const auto& m = Meshes();
     Transform* cockpit = Node("Cockpit", car->Body)->transform();
     // The dashboard fills the width under the windscreen; the dials sit in its face.
-    const float dashBack = 0.5f, dashTop = shape.beltY + 0.08f;
+    // The dashboard stays under the eye line (1.24 m) even in a tall car.
+    const float dashBack = 0.52f, dashTop = std::clamp(shape.beltY + 0.06f, 0.98f, 1.04f);
     const float dashW = 2.0f * (shape.halfWidth - 0.12f);
-    Shape("Dashboard", cockpit, Mesh::Box({dashW, 0.26f, shape.cowlZ - dashBack + 0.05f}), VehicleLooks::Of(Look::Interior),
-          {0, dashTop - 0.13f, (shape.cowlZ + dashBack) * 0.5f});
+    // It stops short of the windscreen so it never shows through the glass; the bulkhead
+    // behind the bonnet closes the gap.
+    const float dashFront = std::max(dashBack + 0.1f, shape.cowlZ - 0.16f);
+    Shape("Dashboard", cockpit, Mesh::Box({dashW, 0.26f, dashFront - dashBack}), VehicleLooks::Of(Look::Interior),
+          {0, dashTop - 0.13f, (dashFront + dashBack) * 0.5f});
     Shape("Hood", cockpit, Mesh::Box({0.46f, 0.04f, 0.16f}), VehicleLooks::Of(Look::Trim), {kDriverX, dashTop + 0.02f, dashBack + 0.02f},
           {-8, 0, 0});
     Gauges(car, cockpit, {kDriverX, dashTop - 0.07f, dashBack - 0.015f});
@@ -101,9 +106,9 @@ void Build(LineCarControl* car, const CarShape& shape) {
     auto* animator = hands->AddComponent<Animator>();
     animator->AddFloat("steer");
     animator->AddBool("shiftgear");
-    const Vector3 wheelAt{kDriverX, dashTop - 0.16f, dashBack - 0.14f};
+    const Vector3 wheelAt{kDriverX, dashTop - 0.1f, dashBack - 0.1f};
     const Vector3 tilt{kWheelTilt, 0, 0};
-    Transform* wheel = Shape("SteeringWheel", hands->transform(), m.wheel, VehicleLooks::Of(Look::Trim), wheelAt, tilt)->transform();
+    Transform* wheel = Shape("SteeringWheel", hands->transform(), m.wheel, VehicleLooks::Leather(), wheelAt, tilt)->transform();
     const Quaternion r = Quaternion::Euler(tilt);
     for (float side : {-1.0f, 1.0f}) {
         Transform* hand = Shape(side < 0 ? "LeftHand" : "RightHand", hands->transform(), m.hand, VehicleLooks::Skin(),

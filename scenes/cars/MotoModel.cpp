@@ -119,6 +119,7 @@ void Rider(LineCarControl* car, Transform* body, const std::shared_ptr<Material>
     }
     Transform* foot = Shape("LeftFoot", rider->transform(), m.boot, VehicleLooks::Of(Look::Trim), {-0.2f, -0.48f, 0.15f})->transform();
     Shape("RightFoot", rider->transform(), m.boot, VehicleLooks::Of(Look::Trim), {0.2f, -0.48f, 0.15f});
+    for (Transform* part : rider->GetComponentsInChildren<Transform>(true)) part->gameObject()->layer = kRiderLayer;
     auto* pose = rider->AddComponent<RiderPose>();
     pose->animator = animator;
     pose->body = torso;

@@ -9,6 +9,9 @@
 #include "scenes/cars/CarBody.h"
 
 namespace MotoModel {
+// The rider's own layer: a camera at the rider's eye leaves it out, so the view from the
+// saddle is not filled by the inside of the rider's helmet and shoulders.
+constexpr int kRiderLayer = 14;
 // Paint: tank; Roof: the rest of the painted bodywork; Trim: frame, engine, forks' lower
 // legs; Interior: the seat; Chrome: exhaust and fork tubes; the two lens looks.
 const BodyMeshes& Bike(bool faired);

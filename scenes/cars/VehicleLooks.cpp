@@ -14,6 +14,7 @@ struct Looks {
     std::shared_ptr<Material> skin = Material::Create(Color(0.86f, 0.64f, 0.5f), "DriverSkin");
     std::shared_ptr<Material> sleeve = Material::Create(Color(0.13f, 0.15f, 0.22f), "DriverSleeve");
     std::shared_ptr<Material> helmet = Material::Create(Color(0.92f, 0.92f, 0.94f), "RiderHelmet");
+    std::shared_ptr<Material> leather = Lit(Color(0.3f, 0.28f, 0.27f), Color(0.06f, 0.06f, 0.06f), "WheelLeather");
     std::shared_ptr<Material> dial = Lit(Color(0.2f, 0.22f, 0.25f), Color(0.16f, 0.2f, 0.26f), "CarDial");
     Looks() {
         // Glass is opaque from outside: from the driver's seat its faces point away and are
@@ -40,4 +41,5 @@ std::shared_ptr<Material> Skin() { return Get().skin; }
 std::shared_ptr<Material> Sleeve() { return Get().sleeve; }
 std::shared_ptr<Material> Helmet() { return Get().helmet; }
 std::shared_ptr<Material> Dial() { return Get().dial; }
+std::shared_ptr<Material> Leather() { return Get().leather; }
 }  // namespace VehicleLooks

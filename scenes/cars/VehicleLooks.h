@@ -14,6 +14,8 @@ std::shared_ptr<Material> Of(Look look);
 std::shared_ptr<Material> Skin();
 std::shared_ptr<Material> Sleeve();
 std::shared_ptr<Material> Helmet();
+// The steering wheel's rim, a shade lighter than the dashboard behind it.
+std::shared_ptr<Material> Leather();
 // The lit faces of the dials behind the needles.
 std::shared_ptr<Material> Dial();
 }  // namespace VehicleLooks
