@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include "scenes/cars/CarTemplates.h"
 
 #include <map>
@@ -167,7 +166,7 @@ std::shared_ptr<Material> CarTemplates::BodyMaterial(int32_t carId) {
 }
 
 Template CarTemplates::Build(int32_t carId) {
-    return Template{std::string(GameContext::kCarTemplatePath) + std::to_string(carId), [carId] { const char* e = std::getenv("SHOTCAR"); return BuildVehicle(e && carId == 0 ? std::atoi(e) : carId); }};
+    return Template{std::string(GameContext::kCarTemplatePath) + std::to_string(carId), [carId] { return BuildVehicle(carId); }};
 }
 
 void CarTemplates::Register() {
