@@ -9,6 +9,7 @@
 
 #include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Mesh.h"
 #include "progress/CarTemplateDefaults.h"
 #include "progress/GameContext.h"
@@ -43,6 +44,7 @@ const BikeLooks& Bike() {
 
 // The baked meshes of a model under `parent`, one drawn part per look.
 void Dress(Transform* parent, const BodyMeshes& meshes, const std::shared_ptr<Material>& paint) {
+    if (!Graphics::drawn()) return;
     static const std::pair<Look, const char*> kParts[] = {
         {Look::Paint, "Chassis"},     {Look::Roof, "Cabin"},         {Look::Glass, "Windows"},
         {Look::Trim, "Trim"},         {Look::Chrome, "Brightwork"},  {Look::Interior, "Interior"},
@@ -110,7 +112,7 @@ VehicleRigLayout MotoLayout() {
 }
 
 void BuildCarShape(LineCarControl* car, int32_t carId, const CarShape& shape) {
-    Dress(car->Body, CarBody::Meshes(shape), CarTemplates::BodyMaterial(carId));
+    if (Graphics::drawn()) Dress(car->Body, CarBody::Meshes(shape), CarTemplates::BodyMaterial(carId));
     const float x = shape.halfWidth - shape.tyreWidth * 0.5f - 0.04f, r = shape.wheelRadius;
     Wheels(car, r, shape.tyreWidth,
            {{-x, r, shape.frontAxle}, {x, r, shape.frontAxle}, {-x, r, shape.rearAxle}, {x, r, shape.rearAxle}});
@@ -120,7 +122,8 @@ void BuildCarShape(LineCarControl* car, int32_t carId, const CarShape& shape) {
 void BuildMotoShape(LineCarControl* car, int32_t carId) {
     Transform* body = car->Body;
     const bool faired = carId == 9;
-    const BodyMeshes& bike = MotoModel::Bike(faired);
+    static const BodyMeshes kNothing;
+    const BodyMeshes& bike = Graphics::drawn() ? MotoModel::Bike(faired) : kNothing;
     auto paint = CarTemplates::BodyMaterial(carId);
     // The named parts the garage and the tests know: frame, tank, seat and screen.
     Shape("Frame", body, bike[Look::Trim], VehicleLooks::Of(Look::Trim), Vector3::zero());

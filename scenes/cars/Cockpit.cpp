@@ -6,6 +6,7 @@
 
 #include "platform/core/Animator.h"
 #include "platform/render/CockpitHandsPose.h"
+#include "platform/render/Graphics.h"
 #include "run/HandAniController.h"
 #include "scenes/cars/ModelKit.h"
 #include "scenes/cars/ModelParts.h"
@@ -23,7 +24,8 @@ constexpr float kWheelTilt = 24.0f;   // degrees the wheel's top leans away from
 struct CockpitMeshes {
     std::shared_ptr<Mesh> needle = Mesh::Box({0.01f, 0.065f, 0.004f});
     std::shared_ptr<Mesh> dial, wheel, hand, sleeve, lever, knob;
-    CockpitMeshes() {
+    explicit CockpitMeshes(bool bake) {
+        if (!bake) return;
         ModelKit d;
         for (float x : {-0.1f, 0.1f}) d.Cylinder(Look::Interior, 0.07f, 0.01f, 18, {x, 0, -0.021f}, {90, 0, 0});
         dial = d.Bake(Look::Interior);
@@ -68,8 +70,11 @@ struct CockpitMeshes {
     }
 };
 
+// Nothing is baked in a run that draws nothing: the parts are only nodes there.
 const CockpitMeshes& Meshes() {
-    static const CockpitMeshes meshes;
+    static const CockpitMeshes none(false);
+    if (!Graphics::drawn()) return none;
+    static const CockpitMeshes meshes(true);
     return meshes;
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include "scenes/cars/MotoModel.h"
 
 #include "platform/core/Animator.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/RiderPose.h"
 #include "run/TavidriveController.h"
 #include "scenes/cars/ModelKit.h"
@@ -48,6 +49,45 @@ void Bodywork(ModelKit& k, bool faired) {
         for (float x : {-0.17f, 0.17f}) k.Box(Look::Roof, {0.03f, 0.14f, 0.28f}, {x, 0.86f, 0.26f}, {0, 0, x < 0 ? 8.0f : -8.0f});
     }
 }
+
+struct RiderMeshes {
+    std::shared_ptr<Mesh> torso, head, visor, thigh, shin, boot, arm;
+};
+
+RiderMeshes BakeRider() {
+    RiderMeshes r;
+    ModelKit t;
+    t.Ellipsoid(Look::Trim, {0.2f, 0.3f, 0.14f}, {0, 0.28f, 0}, {0, 0, 0}, 10, 6);
+    t.Ellipsoid(Look::Trim, {0.24f, 0.08f, 0.12f}, {0, 0.52f, 0.01f}, {0, 0, 0}, 10, 4);
+    r.torso = t.Bake(Look::Trim);
+    ModelKit h;
+    h.Ellipsoid(Look::Trim, {0.15f, 0.15f, 0.17f}, Vector3::zero(), {0, 0, 0}, 12, 7);
+    r.head = h.Bake(Look::Trim);
+    ModelKit v;
+    v.Ellipsoid(Look::Glass, {0.12f, 0.06f, 0.08f}, {0, 0.0f, 0.11f}, {0, 0, 0}, 10, 4);
+    r.visor = v.Bake(Look::Glass);
+    ModelKit a;
+    a.Cylinder(Look::Trim, 0.05f, 0.5f, 8, {0, -0.22f, 0.1f}, {-60, 0, 0});
+    r.arm = a.Bake(Look::Trim);
+    ModelKit th;
+    th.Cylinder(Look::Trim, 0.075f, 0.45f, 8, {0, 0, 0.2f}, {80, 0, 0});
+    r.thigh = th.Bake(Look::Trim);
+    ModelKit sh;
+    sh.Cylinder(Look::Trim, 0.06f, 0.42f, 8, {0, -0.2f, -0.04f}, {-15, 0, 0});
+    r.shin = sh.Bake(Look::Trim);
+    ModelKit b;
+    b.Box(Look::Trim, {0.1f, 0.1f, 0.26f}, {0, 0, 0.05f});
+    r.boot = b.Bake(Look::Trim);
+    return r;
+}
+
+// Nothing is baked in a run that draws nothing: the rider is only nodes there.
+const RiderMeshes& Rider() {
+    static const RiderMeshes none;
+    if (!Graphics::drawn()) return none;
+    static const RiderMeshes baked = BakeRider();
+    return baked;
+}
 }  // namespace
 
 namespace MotoModel {
@@ -75,36 +115,7 @@ std::shared_ptr<Mesh> Handlebar() {
 }
 
 void Rider(LineCarControl* car, Transform* body, const std::shared_ptr<Material>& suit) {
-    struct RiderMeshes {
-        std::shared_ptr<Mesh> torso, head, visor, thigh, shin, boot, arm;
-    };
-    static const RiderMeshes m = [] {
-        RiderMeshes r;
-        ModelKit t;
-        t.Ellipsoid(Look::Trim, {0.2f, 0.3f, 0.14f}, {0, 0.28f, 0}, {0, 0, 0}, 10, 6);
-        t.Ellipsoid(Look::Trim, {0.24f, 0.08f, 0.12f}, {0, 0.52f, 0.01f}, {0, 0, 0}, 10, 4);
-        r.torso = t.Bake(Look::Trim);
-        ModelKit h;
-        h.Ellipsoid(Look::Trim, {0.15f, 0.15f, 0.17f}, Vector3::zero(), {0, 0, 0}, 12, 7);
-        r.head = h.Bake(Look::Trim);
-        ModelKit v;
-        v.Ellipsoid(Look::Glass, {0.12f, 0.06f, 0.08f}, {0, 0.0f, 0.11f}, {0, 0, 0}, 10, 4);
-        r.visor = v.Bake(Look::Glass);
-        ModelKit a;
-        a.Cylinder(Look::Trim, 0.05f, 0.5f, 8, {0, -0.22f, 0.1f}, {-60, 0, 0});
-        r.arm = a.Bake(Look::Trim);
-        ModelKit th;
-        th.Cylinder(Look::Trim, 0.075f, 0.45f, 8, {0, 0, 0.2f}, {80, 0, 0});
-        r.thigh = th.Bake(Look::Trim);
-        ModelKit sh;
-        sh.Cylinder(Look::Trim, 0.06f, 0.42f, 8, {0, -0.2f, -0.04f}, {-15, 0, 0});
-        r.shin = sh.Bake(Look::Trim);
-        ModelKit b;
-        b.Box(Look::Trim, {0.1f, 0.1f, 0.26f}, {0, 0, 0.05f});
-        r.boot = b.Bake(Look::Trim);
-        return r;
-    }();
-
+    const RiderMeshes& m = ::Rider();
     GameObject* rider = Node("Rider", body, {0, 0.95f, -0.25f});
     auto* animator = rider->AddComponent<Animator>();
     for (const char* p : {"steer", "shifting", "danger", "reversing"}) animator->AddFloat(p);

@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "scenes/cars/CarBody.h"
@@ -46,6 +47,7 @@ struct PoliceLooks {
     PoliceLooks() {
         blue->SetColor("_EmissionColor", Color(0.1f, 0.3f, 1.0f));
         red->SetColor("_EmissionColor", Color(1.0f, 0.08f, 0.05f));
+        if (!Graphics::drawn()) return;
         const CarShape& car = CarShapes::Patrol();
         // The livery: white doors on a black car, a blue stripe along them.
         ModelKit white, blueStripe, trim;
@@ -83,7 +85,8 @@ PoliceCar* Car(Transform* parent, const PoliceLooks& looks) {
     ModelParts::Trigger(root, {kWidth, top, kLength}, {0.0f, top * 0.5f, 0.0f});
 
     const CarShape& car = CarShapes::Patrol();
-    const BodyMeshes& body3d = CarBody::Meshes(car);
+    static const BodyMeshes kNothing;
+    const BodyMeshes& body3d = Graphics::drawn() ? CarBody::Meshes(car) : kNothing;
     Transform* body = Node("Body", root->transform())->transform();
     Shape("Lower", body, body3d[Look::Paint], looks.black, Vector3::zero());
     Shape("Cabin", body, body3d[Look::Roof], looks.white, Vector3::zero());

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/render/Graphics.h"
 #include "scenes/cars/ModelKit.h"
 #include "scenes/cars/ModelParts.h"
 #include "scenes/cars/VehicleLooks.h"
@@ -36,6 +37,7 @@ const WheelMeshes& Meshes(float radius, float width) {
 }
 
 void Dress(Transform* wheel, float radius, float width) {
+    if (!Graphics::drawn()) return;
     const WheelMeshes& m = Meshes(radius, width);
     Transform* tyre = ModelParts::Shape("Tyre", wheel, m.tyre, VehicleLooks::Of(Look::Tyre), Vector3::zero())->transform();
     ModelParts::Shape("Spokes", tyre, m.spokes, VehicleLooks::Of(Look::Chrome), Vector3::zero());

@@ -8,6 +8,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -71,15 +72,18 @@ const CarShape& ShapeOf(Model m) {
 }
 
 Build BuildOf(const Kind& k) {
+    static const BodyMeshes kNothing;
     Build b;
+    b.meshes = &kNothing;
     const float top = k.wheelRadius * 0.6f + k.size.y + k.cabinHeight;
     b.halfLength = k.size.z * 0.5f;
     if (k.model == Model::Lorry || k.model == Model::Coach) {
         const bool lorry = k.model == Model::Lorry;
         b.frontAxle = b.halfLength - (lorry ? 1.25f : 1.9f);
         b.rearAxle = -b.halfLength + (lorry ? 2.4f : 2.6f);
-        b.meshes = lorry ? &HeavyBodies::Lorry(k.size.z, k.size.x * 0.5f, top, b.frontAxle, b.rearAxle)
-                         : &HeavyBodies::Coach(k.size.z, k.size.x * 0.5f, top, b.frontAxle, b.rearAxle);
+        if (Graphics::drawn())
+            b.meshes = lorry ? &HeavyBodies::Lorry(k.size.z, k.size.x * 0.5f, top, b.frontAxle, b.rearAxle)
+                             : &HeavyBodies::Coach(k.size.z, k.size.x * 0.5f, top, b.frontAxle, b.rearAxle);
         b.track = k.size.x * 0.5f - 0.28f;
         b.tyreWidth = 0.4f;
         b.lampX = k.size.x * 0.5f - 0.3f;
@@ -88,7 +92,7 @@ Build BuildOf(const Kind& k) {
         return b;
     }
     const CarShape& shape = ShapeOf(k.model);
-    b.meshes = &CarBody::Meshes(shape);
+    if (Graphics::drawn()) b.meshes = &CarBody::Meshes(shape);
     b.frontAxle = shape.frontAxle;
     b.rearAxle = shape.rearAxle;
     b.track = shape.halfWidth - shape.tyreWidth * 0.5f - 0.04f;
@@ -111,6 +115,7 @@ GameObject* Child(const std::string& name, Transform* parent, Vector3 localPosit
 GameObject* Part(const std::string& name, Transform* parent, Vector3 localPosition, std::shared_ptr<Mesh> mesh,
                  std::shared_ptr<Material> material) {
     GameObject* go = Child(name, parent, localPosition);
+    if (!Graphics::drawn()) return go;   // a run that draws nothing keeps only the nodes
     go->AddComponent<MeshFilter>(std::move(mesh));
     go->AddComponent<MeshRenderer>(std::move(material));
     return go;
