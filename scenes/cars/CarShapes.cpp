@@ -65,10 +65,10 @@ CarShape Muscle() {   // 7: a muscle car: long bonnet with a scoop, short deck
 }
 CarShape GrandTourer() {   // 8: a grand tourer: long, low, fastback
     CarShape s;
-    s.length = 4.45f; s.halfWidth = 0.92f; s.frontAxle = 1.48f; s.rearAxle = -1.35f; s.wheelRadius = 0.35f;
+    s.length = 4.52f; s.halfWidth = 0.92f; s.frontAxle = 1.5f; s.rearAxle = -1.36f; s.wheelRadius = 0.35f;
     s.sill = 0.24f; s.noseY = 0.56f; s.bonnetY = 0.8f; s.beltY = 0.9f; s.deckY = 0.88f; s.tailY = 0.84f;
     s.cowlZ = 0.7f; s.roofFrontZ = 0.1f; s.roofRearZ = -0.6f; s.glassEndZ = -1.75f; s.glassEndY = 0.9f;
-    s.roofY = 1.36f; s.tumble = 0.2f; s.bPillar = false; s.twinPipes = true;
+    s.roofY = 1.34f; s.tumble = 0.2f; s.bPillar = false; s.twinPipes = true;
     return s;
 }
 CarShape SportsCar() {   // 10: a mid-engined sports car with a wing

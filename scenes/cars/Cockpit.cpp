@@ -20,6 +20,8 @@ namespace {
 constexpr float kDriverX = -0.35f;
 constexpr float kRimRadius = 0.18f;
 constexpr float kWheelTilt = 24.0f;   // degrees the wheel's top leans away from the driver
+// Heights for the eye at 1.24 m: the hub 0.27 m below it, the dials just above the hub.
+constexpr float kWheelY = 0.97f, kGaugesY = 1.06f;
 
 struct CockpitMeshes {
     std::shared_ptr<Mesh> needle = Mesh::Box({0.01f, 0.065f, 0.004f});
@@ -103,15 +105,18 @@ void Build(LineCarControl* car, const CarShape& shape) {
     const float dashFront = std::max(dashBack + 0.1f, shape.cowlZ - 0.16f);
     Shape("Dashboard", cockpit, Mesh::Box({dashW, 0.26f, dashFront - dashBack}), VehicleLooks::Of(Look::Interior),
           {0, dashTop - 0.13f, (dashFront + dashBack) * 0.5f});
-    Shape("Hood", cockpit, Mesh::Box({0.46f, 0.04f, 0.16f}), VehicleLooks::Of(Look::Trim), {kDriverX, dashTop + 0.02f, dashBack + 0.02f},
+    // The dials stand in a binnacle on the dashboard, seen through the wheel's upper half.
+    Shape("Binnacle", cockpit, Mesh::Box({0.52f, kGaugesY - dashTop + 0.1f, 0.14f}), VehicleLooks::Of(Look::Interior),
+          {kDriverX, (kGaugesY + dashTop) * 0.5f, dashBack + 0.05f});
+    Shape("Hood", cockpit, Mesh::Box({0.56f, 0.04f, 0.2f}), VehicleLooks::Of(Look::Trim), {kDriverX, kGaugesY + 0.1f, dashBack + 0.02f},
           {-8, 0, 0});
-    Gauges(car, cockpit, {kDriverX, dashTop - 0.07f, dashBack - 0.015f});
+    Gauges(car, cockpit, {kDriverX, kGaugesY, dashBack - 0.025f});
 
     GameObject* hands = Node("Hands", cockpit);
     auto* animator = hands->AddComponent<Animator>();
     animator->AddFloat("steer");
     animator->AddBool("shiftgear");
-    const Vector3 wheelAt{kDriverX, dashTop - 0.1f, dashBack - 0.1f};
+    const Vector3 wheelAt{kDriverX, kWheelY, dashBack - 0.12f};
     const Vector3 tilt{kWheelTilt, 0, 0};
     Transform* wheel = Shape("SteeringWheel", hands->transform(), m.wheel, VehicleLooks::Leather(), wheelAt, tilt)->transform();
     const Quaternion r = Quaternion::Euler(tilt);
