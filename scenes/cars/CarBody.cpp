@@ -231,7 +231,7 @@ const BodyMeshes& Meshes(const CarShape& shape) {
     if (fresh) {
         ModelKit kit;
         Build(shape, kit);
-        for (size_t i = 0; i < it->second.looks.size(); ++i) it->second.looks[i] = kit.Bake(static_cast<Look>(i));
+        it->second = kit.BakeAll();
     }
     return it->second;
 }

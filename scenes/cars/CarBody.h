@@ -3,17 +3,11 @@
 // with windscreen, side windows, pillars and roof, the lamps, bumpers, grille, mirrors
 // and the extras, plus the cabin's inside lining for the driver's view. Baked once per
 // shape into one mesh per look and shared by every copy.
-#include <array>
 #include <memory>
 
 #include "platform/render/Mesh.h"
 #include "scenes/cars/CarShape.h"
 #include "scenes/cars/ModelKit.h"
-
-struct BodyMeshes {
-    std::array<std::shared_ptr<Mesh>, static_cast<size_t>(Look::Count)> looks;
-    const std::shared_ptr<Mesh>& operator[](Look l) const { return looks[static_cast<size_t>(l)]; }
-};
 
 namespace CarBody {
 // The baked body of `shape` (kept for the life of the process; shapes are static data).

@@ -42,18 +42,11 @@ const BikeLooks& Bike() {
     return looks;
 }
 
-// The baked meshes of a model under `parent`, one drawn part per look.
+// The baked body under `parent`: the paint on the lower body and the cabin, then the rest.
 void Dress(Transform* parent, const BodyMeshes& meshes, const std::shared_ptr<Material>& paint) {
-    if (!Graphics::drawn()) return;
-    static const std::pair<Look, const char*> kParts[] = {
-        {Look::Paint, "Chassis"},     {Look::Roof, "Cabin"},         {Look::Glass, "Windows"},
-        {Look::Trim, "Trim"},         {Look::Chrome, "Brightwork"},  {Look::Interior, "Interior"},
-        {Look::HeadLens, "HeadLenses"}, {Look::TailLens, "TailLenses"}, {Look::Tyre, "Rubber"}};
-    for (auto [look, name] : kParts) {
-        if (!meshes[look]) continue;
-        const bool painted = look == Look::Paint || look == Look::Roof;
-        Shape(name, parent, meshes[look], painted ? paint : VehicleLooks::Of(look), Vector3::zero());
-    }
+    Shape("Chassis", parent, meshes[Look::Paint], paint, Vector3::zero());
+    Shape("Cabin", parent, meshes[Look::Roof], paint, Vector3::zero());
+    VehicleLooks::DressTrim(parent, meshes);
 }
 
 void Wheels(LineCarControl* car, float radius, float width, const std::vector<Vector3>& at) {
@@ -112,7 +105,8 @@ VehicleRigLayout MotoLayout() {
 }
 
 void BuildCarShape(LineCarControl* car, int32_t carId, const CarShape& shape) {
-    if (Graphics::drawn()) Dress(car->Body, CarBody::Meshes(shape), CarTemplates::BodyMaterial(carId));
+    static const BodyMeshes kNothing;
+    Dress(car->Body, Graphics::drawn() ? CarBody::Meshes(shape) : kNothing, CarTemplates::BodyMaterial(carId));
     const float x = shape.halfWidth - shape.tyreWidth * 0.5f - 0.04f, r = shape.wheelRadius;
     Wheels(car, r, shape.tyreWidth,
            {{-x, r, shape.frontAxle}, {x, r, shape.frontAxle}, {-x, r, shape.rearAxle}, {x, r, shape.rearAxle}});
@@ -130,9 +124,8 @@ void BuildMotoShape(LineCarControl* car, int32_t carId) {
     Shape("Tank", body, bike[Look::Paint], paint, Vector3::zero());
     Shape("Bodywork", body, bike[Look::Roof], paint, Vector3::zero());
     Shape("Seat", body, bike[Look::Interior], VehicleLooks::Of(Look::Interior), Vector3::zero());
-    Shape("Brightwork", body, bike[Look::Chrome], VehicleLooks::Of(Look::Chrome), Vector3::zero());
-    Shape("HeadLenses", body, bike[Look::HeadLens], VehicleLooks::Of(Look::HeadLens), Vector3::zero());
-    Shape("TailLenses", body, bike[Look::TailLens], VehicleLooks::Of(Look::TailLens), Vector3::zero());
+    for (auto [look, name] : {std::pair{Look::Chrome, "Brightwork"}, std::pair{Look::HeadLens, "HeadLenses"}, std::pair{Look::TailLens, "TailLenses"}})
+        Shape(name, body, bike[look], VehicleLooks::Of(look), Vector3::zero());
     Shape("Screen", body, Mesh::Box({0.34f, 0.22f, 0.02f}), Bike().screen, {0, 1.13f, 0.66f}, {-35, 0, 0});
     Wheels(car, 0.32f, 0.16f, {{0, 0.32f, 0.72f}, {0, 0.32f, -0.72f}});
 

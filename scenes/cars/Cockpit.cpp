@@ -51,12 +51,13 @@ struct CockpitMeshes {
         // A gloved hand gripping the rim at its origin: the palm behind the rim, four
         // fingers curled over it, the thumb along the rim's inside.
         ModelKit h;
-        h.Ellipsoid(Look::Trim, {0.042f, 0.05f, 0.03f}, {0, 0, -0.03f});
+        // The back of the hand along the rim, facing the driver.
+        h.Ellipsoid(Look::Trim, {0.034f, 0.056f, 0.022f}, {0, -0.004f, -0.03f}, {0, 0, 0}, 10, 5);
         for (int f = 0; f < 4; ++f) {
-            const float y = 0.033f - 0.022f * static_cast<float>(f);
-            h.Ellipsoid(Look::Trim, {0.03f, 0.011f, 0.02f}, {0.0f, y, 0.012f}, {0, 0, 0}, 6, 3);
+            const float y = 0.03f - 0.02f * static_cast<float>(f);
+            h.Ellipsoid(Look::Trim, {0.03f, 0.0105f, 0.015f}, {0.0f, y, 0.004f}, {-20, 0, 0}, 6, 3);
         }
-        h.Ellipsoid(Look::Trim, {0.012f, 0.03f, 0.012f}, {0, 0.04f, -0.012f}, {0, 0, 0}, 6, 3);
+        h.Ellipsoid(Look::Trim, {0.013f, 0.032f, 0.013f}, {0, 0.05f, -0.016f}, {-35, 0, 0}, 6, 3);
         hand = h.Bake(Look::Trim);
         ModelKit s;
         s.Cylinder(Look::Trim, 0.04f, 0.3f, 10, {0, -0.07f, -0.17f}, {-65, 0, 0});
@@ -108,7 +109,7 @@ void Build(LineCarControl* car, const CarShape& shape) {
     // The dials stand in a binnacle on the dashboard, seen through the wheel's upper half.
     Shape("Binnacle", cockpit, Mesh::Box({0.52f, kGaugesY - dashTop + 0.1f, 0.14f}), VehicleLooks::Of(Look::Interior),
           {kDriverX, (kGaugesY + dashTop) * 0.5f, dashBack + 0.05f});
-    Shape("Hood", cockpit, Mesh::Box({0.56f, 0.04f, 0.2f}), VehicleLooks::Of(Look::Trim), {kDriverX, kGaugesY + 0.1f, dashBack + 0.02f},
+    Shape("Hood", cockpit, Mesh::Box({0.52f, 0.03f, 0.12f}), VehicleLooks::Of(Look::Trim), {kDriverX, kGaugesY + 0.095f, dashBack + 0.06f},
           {-8, 0, 0});
     Gauges(car, cockpit, {kDriverX, kGaugesY, dashBack - 0.025f});
 

@@ -138,6 +138,12 @@ void ModelKit::Cap(Look look, const LoftSection& section, bool front) {
     Add(look, g.Finish());
 }
 
+BodyMeshes ModelKit::BakeAll() const {
+    BodyMeshes b;
+    for (size_t i = 0; i < b.looks.size(); ++i) b.looks[i] = Bake(static_cast<Look>(i));
+    return b;
+}
+
 std::shared_ptr<Mesh> ModelKit::Bake(Look look) const {
     const auto& parts = parts_[Index(look)];
     if (parts.empty()) return nullptr;

@@ -36,6 +36,12 @@ struct LoftSection {
 // 0); segment s lies between sections s and s+1.
 using LoftFilter = std::function<bool(int edge, int segment)>;
 
+// A model baked into one mesh per look (null where the model has none of that look).
+struct BodyMeshes {
+    std::array<std::shared_ptr<Mesh>, static_cast<size_t>(Look::Count)> looks;
+    const std::shared_ptr<Mesh>& operator[](Look l) const { return looks[static_cast<size_t>(l)]; }
+};
+
 class ModelKit {
 public:
     void Add(Look look, std::shared_ptr<Mesh> mesh, const Matrix4x4& at = Matrix4x4::identity());
@@ -53,6 +59,8 @@ public:
     bool Has(Look look) const { return !parts_[Index(look)].empty(); }
     // The look's parts baked together; null when it has none.
     std::shared_ptr<Mesh> Bake(Look look) const;
+    // Every look baked.
+    BodyMeshes BakeAll() const;
 
     // The loft's quads as a mesh of their own.
     static std::shared_ptr<Mesh> LoftMesh(const std::vector<LoftSection>& sections, const LoftFilter& keep, bool inward);

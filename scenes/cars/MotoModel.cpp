@@ -98,7 +98,7 @@ const BodyMeshes& Bike(bool faired) {
         ModelKit kit;
         Frame(kit, faired);
         Bodywork(kit, faired);
-        for (size_t i = 0; i < b.looks.size(); ++i) b.looks[i] = kit.Bake(static_cast<Look>(i));
+        b = kit.BakeAll();
     }
     return b;
 }

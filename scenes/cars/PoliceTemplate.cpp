@@ -92,9 +92,7 @@ PoliceCar* Car(Transform* parent, const PoliceLooks& looks) {
     Shape("Cabin", body, body3d[Look::Roof], looks.white, Vector3::zero());
     Shape("Doors", body, looks.doors, looks.white, Vector3::zero());
     Shape("Stripe", body, looks.stripes, looks.stripe, Vector3::zero());
-    for (auto [look, name] : {std::pair{Look::Glass, "Windows"}, std::pair{Look::Trim, "Trim"}, std::pair{Look::Chrome, "Brightwork"},
-                              std::pair{Look::HeadLens, "HeadLenses"}, std::pair{Look::TailLens, "TailLenses"}})
-        Shape(name, body, body3d[look], VehicleLooks::Of(look), Vector3::zero());
+    VehicleLooks::DressTrim(body, body3d);
     Transform* bar = Shape("LightBar", body, looks.bar, VehicleLooks::Of(Look::Trim), Vector3::zero())->transform();
     const Vector3 barAt{0.0f, car.roofY + 0.14f, (car.roofFrontZ + car.roofRearZ) * 0.5f + 0.1f};
     Transform* blue = Node("BlueLight", bar, barAt + Vector3{-0.35f, 0.0f, 0.0f})->transform();

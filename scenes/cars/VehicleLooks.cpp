@@ -1,6 +1,10 @@
 #include "scenes/cars/VehicleLooks.h"
 
 #include <array>
+#include <utility>
+
+#include "platform/render/Graphics.h"
+#include "scenes/cars/ModelParts.h"
 
 namespace {
 std::shared_ptr<Material> Lit(Color c, Color glow, const char* name) {
@@ -36,6 +40,15 @@ const Looks& Get() {
 }  // namespace
 
 namespace VehicleLooks {
+void DressTrim(Transform* parent, const BodyMeshes& meshes) {
+    static const std::pair<Look, const char*> kParts[] = {
+        {Look::Glass, "Windows"},       {Look::Trim, "Trim"},           {Look::Chrome, "Brightwork"}, {Look::Interior, "Interior"},
+        {Look::HeadLens, "HeadLenses"}, {Look::TailLens, "TailLenses"}, {Look::Tyre, "Rubber"}};
+    if (!Graphics::drawn()) return;
+    for (auto [look, name] : kParts)
+        if (meshes[look]) ModelParts::Shape(name, parent, meshes[look], Of(look), Vector3::zero());
+}
+
 std::shared_ptr<Material> Of(Look look) { return Get().of[static_cast<size_t>(look)]; }
 std::shared_ptr<Material> Skin() { return Get().skin; }
 std::shared_ptr<Material> Sleeve() { return Get().sleeve; }

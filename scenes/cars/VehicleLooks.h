@@ -7,7 +7,13 @@
 #include "platform/render/Material.h"
 #include "scenes/cars/ModelKit.h"
 
+#include "platform/core/Transform.h"
+
 namespace VehicleLooks {
+// The unpainted looks of a baked model as drawn parts under `parent` ("Windows", "Trim",
+// "Brightwork", "Interior", "HeadLenses", "TailLenses", "Rubber"); the paint is the
+// caller's. Nothing in a run that draws nothing.
+void DressTrim(Transform* parent, const BodyMeshes& meshes);
 // The material of a shared look; null for Paint and Roof, which belong to each vehicle.
 std::shared_ptr<Material> Of(Look look);
 // Skin and clothes of the driver's hands and the rider.

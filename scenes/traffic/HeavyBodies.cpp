@@ -4,12 +4,6 @@
 #include <map>
 
 namespace {
-BodyMeshes Bake(const ModelKit& kit) {
-    BodyMeshes b;
-    for (size_t i = 0; i < b.looks.size(); ++i) b.looks[i] = kit.Bake(static_cast<Look>(i));
-    return b;
-}
-
 void Wells(ModelKit& k, float halfWidth, float bottom, float top, float r, std::initializer_list<float> axles) {
     for (float z : axles) k.Box(Look::Trim, {2.0f * halfWidth - 0.06f, top - bottom, 2.0f * r + 0.12f}, {0, (top + bottom) * 0.5f, z});
 }
@@ -79,7 +73,7 @@ ModelKit CoachKit(float length, float w, float top, float front, float rear) {
 using Key = std::array<float, 5>;
 const BodyMeshes& Cached(std::map<Key, BodyMeshes>& cache, const Key& key, ModelKit (*make)(float, float, float, float, float)) {
     auto [it, fresh] = cache.try_emplace(key);
-    if (fresh) it->second = Bake(make(key[0], key[1], key[2], key[3], key[4]));
+    if (fresh) it->second = make(key[0], key[1], key[2], key[3], key[4]).BakeAll();
     return it->second;
 }
 }  // namespace

@@ -147,9 +147,6 @@ Template MakeTemplate(const Kind& k, const std::shared_ptr<SharedLooks>& looks, 
     const bool heavy = k.type == AIType::LONG;
 
     return Template{k.name, [k, looks, paint, heavy, obstacleLayers] {
-        static const std::pair<Look, const char*> kParts[] = {
-            {Look::Glass, "Windows"}, {Look::Trim, "Trim"}, {Look::Chrome, "Brightwork"}, {Look::Interior, "Interior"},
-            {Look::HeadLens, "HeadLenses"}, {Look::TailLens, "TailLenses"}, {Look::Tyre, "Rubber"}};
         const Build b = BuildOf(k);
         GameObject* root = GameObject::Create(k.name);
         root->tag = CarAI::kTag;
@@ -168,8 +165,7 @@ Template MakeTemplate(const Kind& k, const std::shared_ptr<SharedLooks>& looks, 
         Part("Body", t, Vector3::zero(), m[Look::Paint], paint);
         // The cabin's roof and pillars share the paint; a lorry's box has a colour of its own.
         Part("Cabin", t, Vector3::zero(), m[Look::Roof], heavy ? looks->cargo : paint);
-        for (auto [look, name] : kParts)
-            if (m[look]) Part(name, t, Vector3::zero(), m[look], VehicleLooks::Of(look));
+        VehicleLooks::DressTrim(t, m);
         Transform* front = Axle("FrontWheel", t, k, b, b.frontAxle);
         Transform* rear = Axle("BackWheel", t, k, b, b.rearAxle);
 
