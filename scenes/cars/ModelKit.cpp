@@ -5,34 +5,11 @@
 #include <utility>
 
 #include "platform/math/Quaternion.h"
+#include "platform/render/MeshBuilder.h"
 
 namespace {
-// Vertices and triangles on their way into a Mesh.
-struct Geometry {
-    std::vector<Vector3> v, n;
-    std::vector<Vector2> uv;
-    std::vector<uint32_t> tri;
-
-    uint32_t Add(Vector3 p, Vector3 normal) {
-        v.push_back(p);
-        n.push_back(normal);
-        uv.emplace_back(p.x, p.z);
-        return static_cast<uint32_t>(v.size() - 1);
-    }
-    // Winds the triangle to face `outward` (front faces wind clockwise seen from outside).
-    void Tri(uint32_t a, uint32_t b, uint32_t c, Vector3 outward) {
-        if (Vector3::Dot(Vector3::Cross(v[b] - v[a], v[c] - v[a]), outward) < 0) std::swap(b, c);
-        tri.insert(tri.end(), {a, b, c});
-    }
-    std::shared_ptr<Mesh> Finish() {
-        auto m = std::make_shared<Mesh>();
-        m->vertices(std::move(v));
-        m->normals(std::move(n));
-        m->uv(std::move(uv));
-        m->triangles(std::move(tri));
-        return m;
-    }
-};
+// Lofted vertices take their texture coordinates from the plan view.
+uint32_t Vertex(MeshBuilder& g, Vector3 p, Vector3 normal) { return g.Add(p, normal, {p.x, p.z}); }
 
 Vector2 Centroid(const std::vector<Vector2>& points) {
     Vector2 c;
@@ -88,7 +65,7 @@ std::shared_ptr<Mesh> ModelKit::LoftMesh(const std::vector<LoftSection>& section
     if (sections.size() < 2) return nullptr;
     const size_t count = sections.front().points.size();
     const float side = inward ? -1.0f : 1.0f;
-    Geometry g;
+    MeshBuilder g;
     for (size_t e = 0; e < count; ++e) {
         const size_t f = (e + 1) % count;
         // Face normals of this edge's strip, one per segment, then smoothed per section.
@@ -111,8 +88,8 @@ std::shared_ptr<Mesh> ModelKit::LoftMesh(const std::vector<LoftSection>& section
                 return n.normalized();
             };
             const Vector3 n0 = smooth(s), n1 = smooth(s + 1);
-            uint32_t a0 = g.Add(At(sections[s], e), n0), b0 = g.Add(At(sections[s], f), n0);
-            uint32_t a1 = g.Add(At(sections[s + 1], e), n1), b1 = g.Add(At(sections[s + 1], f), n1);
+            uint32_t a0 = Vertex(g, At(sections[s], e), n0), b0 = Vertex(g, At(sections[s], f), n0);
+            uint32_t a1 = Vertex(g, At(sections[s + 1], e), n1), b1 = Vertex(g, At(sections[s + 1], f), n1);
             g.Tri(a0, b0, b1, face[s]);
             g.Tri(a0, b1, a1, face[s]);
         }
@@ -123,11 +100,11 @@ std::shared_ptr<Mesh> ModelKit::LoftMesh(const std::vector<LoftSection>& section
 void ModelKit::Cap(Look look, const LoftSection& section, bool front) {
     if (section.points.size() < 3) return;
     const Vector3 out = front ? Vector3::forward() : Vector3::back();
-    Geometry g;
+    MeshBuilder g;
     const Vector2 c = Centroid(section.points);
-    const uint32_t centre = g.Add({c.x, c.y, section.z}, out);
+    const uint32_t centre = Vertex(g, {c.x, c.y, section.z}, out);
     const uint32_t first = static_cast<uint32_t>(g.v.size());
-    for (size_t i = 0; i < section.points.size(); ++i) g.Add(At(section, i), out);
+    for (size_t i = 0; i < section.points.size(); ++i) Vertex(g, At(section, i), out);
     const uint32_t n = static_cast<uint32_t>(section.points.size());
     for (uint32_t i = 0; i < n; ++i) {
         const uint32_t a = first + i, b = first + (i + 1) % n;
