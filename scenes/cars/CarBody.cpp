@@ -32,11 +32,11 @@ float BottomY(const CarShape& s, float z) {
 std::vector<float> Stations(const CarShape& s) {
     const float half = s.length * 0.5f;
     std::vector<float> z;
-    for (float at = -half; at < half; at += 0.16f) z.push_back(at);
+    for (float at = -half; at < half; at += 0.22f) z.push_back(at);
     z.push_back(half);
     const float r = ArchRadius(s);
     for (float axle : {s.frontAxle, s.rearAxle})
-        for (float k : {0.0f, 0.35f, 0.62f, 0.82f, 0.94f, 1.0f})
+        for (float k : {0.0f, 0.45f, 0.78f, 0.95f, 1.0f})
             for (float sign : {-1.0f, 1.0f}) z.push_back(axle + sign * k * r);
     for (float axle : {s.frontAxle, s.rearAxle})
         for (float sign : {-1.0f, 1.0f}) z.push_back(axle + sign * (r + 0.004f));

@@ -46,7 +46,7 @@ const BikeLooks& Bike() {
 void Dress(Transform* parent, const BodyMeshes& meshes, const std::shared_ptr<Material>& paint) {
     Shape("Chassis", parent, meshes[Look::Paint], paint, Vector3::zero());
     Shape("Cabin", parent, meshes[Look::Roof], paint, Vector3::zero());
-    VehicleLooks::DressTrim(parent, meshes);
+    VehicleLooks::DressTrim(parent, meshes, true);
 }
 
 void Wheels(LineCarControl* car, float radius, float width, const std::vector<Vector3>& at) {

@@ -73,7 +73,8 @@ Transform* Axle(const std::string& name, Transform* parent, float z) {
     const CarShape& car = CarShapes::Patrol();
     Transform* axle = Node(name, parent, {0.0f, car.wheelRadius, z})->transform();
     const float x = car.halfWidth - car.tyreWidth * 0.5f - 0.04f;
-    for (float s : {-1.0f, 1.0f}) WheelModel::Dress(Node(name + (s < 0 ? "L" : "R"), axle, {s * x, 0.0f, 0.0f})->transform(), car.wheelRadius, car.tyreWidth);
+    for (float s : {-1.0f, 1.0f}) Node(name + (s < 0 ? "L" : "R"), axle, {s * x, 0.0f, 0.0f});
+    WheelModel::DressAxle(axle, car.wheelRadius, car.tyreWidth, x);
     return axle;
 }
 
@@ -92,7 +93,7 @@ PoliceCar* Car(Transform* parent, const PoliceLooks& looks) {
     Shape("Cabin", body, body3d[Look::Roof], looks.white, Vector3::zero());
     Shape("Doors", body, looks.doors, looks.white, Vector3::zero());
     Shape("Stripe", body, looks.stripes, looks.stripe, Vector3::zero());
-    VehicleLooks::DressTrim(body, body3d);
+    VehicleLooks::DressTrim(body, body3d, false);
     Transform* bar = Shape("LightBar", body, looks.bar, VehicleLooks::Of(Look::Trim), Vector3::zero())->transform();
     const Vector3 barAt{0.0f, car.roofY + 0.14f, (car.roofFrontZ + car.roofRearZ) * 0.5f + 0.1f};
     Transform* blue = Node("BlueLight", bar, barAt + Vector3{-0.35f, 0.0f, 0.0f})->transform();

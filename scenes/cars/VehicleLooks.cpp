@@ -40,13 +40,13 @@ const Looks& Get() {
 }  // namespace
 
 namespace VehicleLooks {
-void DressTrim(Transform* parent, const BodyMeshes& meshes) {
+void DressTrim(Transform* parent, const BodyMeshes& meshes, bool interior) {
     static const std::pair<Look, const char*> kParts[] = {
         {Look::Glass, "Windows"},       {Look::Trim, "Trim"},           {Look::Chrome, "Brightwork"}, {Look::Interior, "Interior"},
         {Look::HeadLens, "HeadLenses"}, {Look::TailLens, "TailLenses"}, {Look::Tyre, "Rubber"}};
     if (!Graphics::drawn()) return;
     for (auto [look, name] : kParts)
-        if (meshes[look]) ModelParts::Shape(name, parent, meshes[look], Of(look), Vector3::zero());
+        if (meshes[look] && (interior || look != Look::Interior)) ModelParts::Shape(name, parent, meshes[look], Of(look), Vector3::zero());
 }
 
 std::shared_ptr<Material> Of(Look look) { return Get().of[static_cast<size_t>(look)]; }

@@ -13,7 +13,8 @@ namespace VehicleLooks {
 // The unpainted looks of a baked model as drawn parts under `parent` ("Windows", "Trim",
 // "Brightwork", "Interior", "HeadLenses", "TailLenses", "Rubber"); the paint is the
 // caller's. Nothing in a run that draws nothing.
-void DressTrim(Transform* parent, const BodyMeshes& meshes);
+// The cabin's inside lining only when someone sees it: the player's car, an open car.
+void DressTrim(Transform* parent, const BodyMeshes& meshes, bool interior);
 // The material of a shared look; null for Paint and Roof, which belong to each vehicle.
 std::shared_ptr<Material> Of(Look look);
 // Skin and clothes of the driver's hands and the rider.

@@ -11,7 +11,10 @@ struct WheelMeshes {
 };
 
 namespace WheelModel {
-const WheelMeshes& Meshes(float radius, float width);
+// One wheel on its centre, or (track > 0) the two wheels of an axle at ±track.
+const WheelMeshes& Meshes(float radius, float width, float track = 0);
 // The drawn wheel ("Tyre" with "Spokes" inside it) under `wheel`, centred on it.
 void Dress(Transform* wheel, float radius, float width);
+// Both wheels of an axle drawn on the axle itself (they turn together), in two draws.
+void DressAxle(Transform* axle, float radius, float width, float track);
 }  // namespace WheelModel

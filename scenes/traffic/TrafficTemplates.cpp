@@ -58,6 +58,7 @@ struct SharedLooks {
 // What a kind looks like: its baked body, where its wheels sit and where its lamps are.
 struct Build {
     const BodyMeshes* meshes = nullptr;
+    std::shared_ptr<Mesh> painted;   // a car's body and cabin paint in one mesh
     float frontAxle = 0, rearAxle = 0, track = 0, tyreWidth = 0.25f;
     float lampX = 0, frontLampY = 0, rearLampY = 0, halfLength = 0;
 };
@@ -92,7 +93,10 @@ Build BuildOf(const Kind& k) {
         return b;
     }
     const CarShape& shape = ShapeOf(k.model);
-    if (Graphics::drawn()) b.meshes = &CarBody::Meshes(shape);
+    if (Graphics::drawn()) {
+        b.meshes = &CarBody::Meshes(shape);
+        b.painted = Mesh::Combine({{(*b.meshes)[Look::Paint], Matrix4x4::identity()}, {(*b.meshes)[Look::Roof], Matrix4x4::identity()}});
+    }
     b.frontAxle = shape.frontAxle;
     b.rearAxle = shape.rearAxle;
     b.track = shape.halfWidth - shape.tyreWidth * 0.5f - 0.04f;
@@ -135,10 +139,8 @@ GameObject* Lamps(const std::string& name, Transform* parent, float x, float y, 
 // An axle at z whose two wheels turn with it about its x axis.
 Transform* Axle(const std::string& name, Transform* parent, const Kind& k, const Build& b, float z) {
     Transform* axle = Child(name, parent, {0.0f, k.wheelRadius, z})->transform();
-    for (float s : {-1.0f, 1.0f}) {
-        GameObject* w = Child(name + (s < 0 ? "L" : "R"), axle, {s * b.track, 0.0f, 0.0f});
-        WheelModel::Dress(w->transform(), k.wheelRadius, b.tyreWidth);
-    }
+    for (float s : {-1.0f, 1.0f}) Child(name + (s < 0 ? "L" : "R"), axle, {s * b.track, 0.0f, 0.0f});
+    WheelModel::DressAxle(axle, k.wheelRadius, b.tyreWidth, b.track);
     return axle;
 }
 
@@ -146,8 +148,9 @@ Template MakeTemplate(const Kind& k, const std::shared_ptr<SharedLooks>& looks, 
     auto paint = Material::Create(k.paint, std::string(k.name) + "Paint");
     const bool heavy = k.type == AIType::LONG;
 
-    return Template{k.name, [k, looks, paint, heavy, obstacleLayers] {
-        const Build b = BuildOf(k);
+    // Baked once per template; every copy draws the same meshes.
+    const Build b = BuildOf(k);
+    return Template{k.name, [k, b, looks, paint, heavy, obstacleLayers] {
         GameObject* root = GameObject::Create(k.name);
         root->tag = CarAI::kTag;
         root->layer = TrafficTemplates::kLayer;
@@ -162,10 +165,11 @@ Template MakeTemplate(const Kind& k, const std::shared_ptr<SharedLooks>& looks, 
         box->center({0.0f, top * 0.5f, 0.0f});
 
         const BodyMeshes& m = *b.meshes;
-        Part("Body", t, Vector3::zero(), m[Look::Paint], paint);
-        // The cabin's roof and pillars share the paint; a lorry's box has a colour of its own.
-        Part("Cabin", t, Vector3::zero(), m[Look::Roof], heavy ? looks->cargo : paint);
-        VehicleLooks::DressTrim(t, m);
+        // A car's cabin is in its paint, baked with the body into one part; a lorry's box and
+        // a coach's roof have a colour of their own.
+        Part("Body", t, Vector3::zero(), heavy ? m[Look::Paint] : b.painted, paint);
+        if (heavy) Part("Cabin", t, Vector3::zero(), m[Look::Roof], looks->cargo);
+        VehicleLooks::DressTrim(t, m, k.model == Model::Roadster);
         Transform* front = Axle("FrontWheel", t, k, b, b.frontAxle);
         Transform* rear = Axle("BackWheel", t, k, b, b.rearAxle);
 
