@@ -36,6 +36,7 @@
 #include "sdk/consent/SdkGDPRConsentDialog.h"
 #include "progress/ModeType.h"
 #include "progress/PlayerManager.h"
+#include "progress/TruncateToInt.h"
 #include "run/GameController.h"
 #include "run/GameMgr.h"
 #include "run/LineCarControl.h"
@@ -273,7 +274,7 @@ int SimRunner::Run() {
     nlohmann::json out;
     // A crash's score is the game-over record's: the slide after it still adds to the run.
     const OverViewPresenter* over = PanelBase<OverViewPresenter>::Instance.get();
-    out["score"] = crashed && over ? over->overArgs.score : static_cast<int32_t>(run->score);
+    out["score"] = crashed && over ? over->overArgs.score : TruncateToInt(run->score);
     out["distance_km"] = Clean(run->distance);
     out["miss"] = run->miss;
     out["high_speed_s"] = Clean(run->highSpeedAll);

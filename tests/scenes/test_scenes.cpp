@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -324,6 +325,17 @@ TEST_F(SceneTest, ALaunchNamingARunSceneBootsThroughStartIntoThatMap) {
     // Only once: the next pass through "Start" leads to the garage again.
     SceneManager::LoadSceneNow(kStartScene);
     ASSERT_TRUE(driver.RunUntil([] { return SceneManager::activeSceneName() == kGarageScene; }, 60));
+}
+
+TEST_F(SceneTest, ARunStartedWithTheRunCounterAtItsMaximumLeavesItThere) {
+    PlayerPrefs::SetInt("STR_PLAY_GAME_NUM", std::numeric_limits<int32_t>::max());
+    StartScene::ContinueTo("Play0");
+    SceneManager::LoadSceneNow(kStartScene);
+    ASSERT_TRUE(driver.RunUntil([] { return SceneManager::activeSceneName() == "Play0"; }, 60));
+    driver.Step(2);
+    ASSERT_NE(GamePlay::Instance.get(), nullptr);
+    EXPECT_EQ(PlayerManager::Instance->PlayGameNum(), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(PlayerPrefs::GetInt("STR_PLAY_GAME_NUM"), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(SceneTest, ACrashIntoTrafficShowsTheGameOverScreenAndCreditsCoins) {
