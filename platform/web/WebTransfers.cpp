@@ -1,12 +1,12 @@
 #include "platform/web/WebTransfers.h"
 
 #include <condition_variable>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 #include <map>
 #include <thread>
 
 #include "platform/core/Application.h"
+#include "platform/core/BoundedFile.h"
 #include "platform/core/Engine.h"
 #include "platform/web/CurlLibrary.h"
 #include "platform/web/WebRequest.h"
@@ -26,19 +26,13 @@ std::string LocalPath(const std::string& url) {
 
 Outcome ReadLocal(const std::string& path, size_t maxBytes) {
     Outcome out;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        out.result = Result::ConnectionError;
-        out.error = "Cannot read file: " + path;
+    int code = 0;
+    auto data = BoundedFile::Read(path, maxBytes, &out.error, &code);
+    if (!data) {
+        out.result = code == EFBIG ? Result::DataProcessingError : Result::ConnectionError;
         return out;
     }
-    out.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (out.data.size() > maxBytes) {
-        out.data.clear();
-        out.result = Result::DataProcessingError;
-        out.error = "File larger than " + std::to_string(maxBytes) + " bytes";
-        return out;
-    }
+    out.data.assign(data->begin(), data->end());
     out.result = Result::Success;
     return out;
 }
