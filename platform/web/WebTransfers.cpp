@@ -9,6 +9,7 @@
 #include "platform/core/BoundedFile.h"
 #include "platform/core/Engine.h"
 #include "platform/web/CurlLibrary.h"
+#include "platform/web/WebAddress.h"
 #include "platform/web/WebRequest.h"
 
 namespace {
@@ -38,18 +39,9 @@ Outcome ReadLocal(const std::string& path, size_t maxBytes) {
 }
 
 // Proxies never serve this machine's own addresses.
-bool IsLoopback(const CurlLibrary& curl, const std::string& url) {
-    CURLU* u = curl.url();
-    bool loopback = false;
-    char* host = nullptr;
-    if (curl.url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-        curl.url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
-        std::string h(host);
-        loopback = h == "localhost" || StartsWith(h, "127.") || h == "[::1]" || h == "::1";
-    }
-    curl.free(host);
-    curl.url_cleanup(u);
-    return loopback;
+bool IsLoopback(const std::string& url) {
+    auto address = ParseWebAddress(url);
+    return address && IsLoopbackHost(address->host);
 }
 
 struct Transfer {
@@ -188,7 +180,7 @@ void WebTransfers::Run() {
                 curl.easy_setopt(e, CURLOPT_WRITEDATA, t.get());
                 std::string agent = "Rushlane/" + Application::version();
                 curl.easy_setopt(e, CURLOPT_USERAGENT, agent.c_str());
-                if (IsLoopback(curl, url)) curl.easy_setopt(e, CURLOPT_NOPROXY, "*");
+                if (IsLoopback(url)) curl.easy_setopt(e, CURLOPT_NOPROXY, "*");
                 if (request->method() == "POST") {
                     curl.easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(request->body_.size()));
                     curl.easy_setopt(e, CURLOPT_COPYPOSTFIELDS, request->body_.c_str());
