@@ -11,6 +11,7 @@
 #include "run/GameMgr.h"
 #include "scenes/run/RunScenes.h"
 #include "scenes/start/GarageScene.h"
+#include "screens/SaveNotice.h"
 #include "scenes/traffic/TrafficTemplates.h"
 
 namespace {
@@ -44,6 +45,7 @@ void Build() {
     context->ais = TrafficTemplates::Build();
     go->AddComponent<Ads>();
     go->AddComponent<AndroidRecMsg>();
+    SaveNotice::Ensure();   // tells the player, over every scene, when progress cannot be saved
     GameObject::Create("StartLoader")->AddComponent<EnterGarage>();
 }
 }  // namespace
