@@ -37,6 +37,11 @@ RectTransform* PanelRoot(const std::string& name, Transform* canvas, Transform*&
     return panel;
 }
 
+void EndPanel(Transform* uiRoot) {
+    uiRoot->gameObject()->SetActive(false);
+    Engine::Get().EndBuild();
+}
+
 Image* Window(const std::string& name, Transform* parent, Vector2 size, const std::string& title, Text** titleText) {
     Image* plate = L::AddImage(name, parent, L::Centre, {0, 0}, size);
     S::DressPlate(plate, size);
@@ -73,6 +78,11 @@ Dropdown* AddDrop(const std::string& name, Transform* parent, const std::string&
     t->fontStyle(FontStyle::Bold);
     Dropdown* drop = DefaultControls::CreateDropdown(name, parent, options, {190, 40});
     L::Place(drop->GetComponent<RectTransform>(), L::Top, {kRowWidth / 2 - 95, y - 3}, {190, 40});
+    if (auto* box = drop->GetComponent<Image>()) {
+        box->sprite(S::Plate({190, 40}, {0.97f, 0.97f, 1.0f, 1}, {0.82f, 0.84f, 0.9f, 1}, S::kPlateEdge, 10));
+        box->color(Color::white());
+    }
+    if (Text* label = drop->captionText()) label->fontStyle(FontStyle::Bold);
     return drop;
 }
 }  // namespace MenuLayout

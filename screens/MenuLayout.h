@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/math/Vector2.h"
+#include "platform/ui/RectTransform.h"
 
 class Button;
 class Dropdown;
@@ -18,6 +21,18 @@ namespace MenuLayout {
 // A group stretched over `canvas` named after the panel, with a stretched child "UIRoot"
 // carrying the dimmed cover. Both are returned through the out parameters.
 RectTransform* PanelRoot(const std::string& name, Transform* canvas, Transform*& uiRoot);
+// Starts building panel T under `canvas`: the panel root (above) carries T, whose UIRoot is
+// the root returned in `uiRoot`. The panel wakes at EndPanel, once its widgets are set.
+template <class T>
+T* BeginPanel(const std::string& name, Transform* canvas, Transform*& uiRoot) {
+    Engine::Get().BeginBuild();
+    RectTransform* panel = PanelRoot(name, canvas, uiRoot);
+    T* p = panel->gameObject()->template AddComponent<T>();
+    p->UIRoot = Ref<GameObject>(uiRoot->gameObject());
+    return p;
+}
+// Hides the panel's root and lets it wake.
+void EndPanel(Transform* uiRoot);
 // A plate of `size` at the centre of `parent`, with `title` along its top.
 Image* Window(const std::string& name, Transform* parent, Vector2 size, const std::string& title, Text** titleText = nullptr);
 // A dressed button placed like ScreenLayout::AddButton.

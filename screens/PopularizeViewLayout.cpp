@@ -1,4 +1,3 @@
-#include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -11,11 +10,8 @@
 PopularizeViewPresenter* BuildPopularizeView(Transform* canvas) {
     namespace M = MenuLayout;
     using L = ScreenLayout;
-    Engine::Get().BeginBuild();   // the panel wakes once its widgets are set
     Transform* root = nullptr;
-    RectTransform* panel = M::PanelRoot("PopularizeViewPresenter", canvas, root);
-    auto* p = panel->gameObject()->AddComponent<PopularizeViewPresenter>();
-    p->UIRoot = Ref<GameObject>(root->gameObject());
+    auto* p = M::BeginPanel<PopularizeViewPresenter>("PopularizeViewPresenter", canvas, root);
     p->icons = PromotionArt::Icons();
     p->xcs = PromotionArt::Posters();
 
@@ -30,7 +26,6 @@ PopularizeViewPresenter* BuildPopularizeView(Transform* canvas) {
     p->btnGame3 = Ref<Button>(M::AddButton("btnGame3", w, "GET IT", L::Bottom, {40, 36}, {200, 52}, true));
     p->btnClose = Ref<Button>(M::AddButton("btnClose", w, "X", L::TopRight, {-10, -10}, {40, 40}));
     p->btnClose->isCancel(true);
-    root->gameObject()->SetActive(false);
-    Engine::Get().EndBuild();
+    M::EndPanel(root);
     return p;
 }

@@ -2,7 +2,6 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/core/Engine.h"
 #include "screens/MenuLayout.h"
 #include "screens/ScreenLayout.h"
 #include "screens/SetViewPresenter.h"
@@ -11,11 +10,8 @@
 SetViewPresenter* BuildSetView(Transform* canvas) {
     namespace M = MenuLayout;
     using L = ScreenLayout;
-    Engine::Get().BeginBuild();   // the panel wakes once its widgets are set
     Transform* root = nullptr;
-    RectTransform* panel = M::PanelRoot("SetViewPresenter", canvas, root);
-    auto* p = panel->gameObject()->AddComponent<SetViewPresenter>();
-    p->UIRoot = Ref<GameObject>(root->gameObject());
+    auto* p = M::BeginPanel<SetViewPresenter>("SetViewPresenter", canvas, root);
 
     Image* window = M::Window("imgSet", root, {420, 372}, "SETTINGS");
     p->imgSet = Ref<Image>(window);
@@ -31,7 +27,6 @@ SetViewPresenter* BuildSetView(Transform* canvas) {
     p->dropControl = Ref<Dropdown>(M::AddDrop("dropControl", w, "CONTROLS", SettingChoices::ControlNames(), -238));
     p->btnClose = Ref<Button>(M::AddButton("btnClose", w, "BACK", L::Bottom, {0, 18}, {200, 52}));
     p->btnClose->isCancel(true);
-    root->gameObject()->SetActive(false);
-    Engine::Get().EndBuild();
+    M::EndPanel(root);
     return p;
 }

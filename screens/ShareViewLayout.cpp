@@ -1,4 +1,3 @@
-#include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -11,11 +10,8 @@
 ShareViewPresenter* BuildShareView(Transform* canvas) {
     namespace M = MenuLayout;
     using L = ScreenLayout;
-    Engine::Get().BeginBuild();   // the panel wakes once its widgets are set
     Transform* root = nullptr;
-    RectTransform* panel = M::PanelRoot("ShareViewPresenter", canvas, root);
-    auto* p = panel->gameObject()->AddComponent<ShareViewPresenter>();
-    p->UIRoot = Ref<GameObject>(root->gameObject());
+    auto* p = M::BeginPanel<ShareViewPresenter>("ShareViewPresenter", canvas, root);
 
     Text* title = nullptr;
     Image* window = M::Window("imgShare", root, {400, 230}, ShareViewPresenter::kQuitTitle, &title);
@@ -27,7 +23,6 @@ ShareViewPresenter* BuildShareView(Transform* canvas) {
     p->btnNo = Ref<Button>(M::AddButton("btnNo", w, "NO", L::Bottom, {90, 22}, {150, 50}));
     p->btnClose = Ref<Button>(M::AddButton("btnClose", w, "X", L::TopRight, {-10, -10}, {40, 40}));
     p->btnClose->isCancel(true);
-    root->gameObject()->SetActive(false);
-    Engine::Get().EndBuild();
+    M::EndPanel(root);
     return p;
 }
