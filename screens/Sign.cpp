@@ -25,8 +25,12 @@ void Sign::Init() {
     // A stored moment that is no date at all (a damaged save) counts as never signed.
     if (!DateTime::Parse(lastSign.ToString(), lastSign)) lastSign = kNeverSigned;
     signNum = Prefs::GetInt(SIGNNUM, 0);
-    if (btnSign) btnSign->onClick.AddListener([this] { OnBtnSignClick(); });
-    if (btnClose) btnClose->onClick.AddListener([this] { OnBtnCloseClick(); });
+    // Bound once: a second Init must not make one click sign twice.
+    if (!bound_) {
+        bound_ = true;
+        if (btnSign) btnSign->onClick.AddListener([this] { OnBtnSignClick(); });
+        if (btnClose) btnClose->onClick.AddListener([this] { OnBtnCloseClick(); });
+    }
     gameObject()->SetActive(false);
     canSign = signNum <= kDays - 1 && !SignedToday(DateTime::Now());
 }

@@ -60,4 +60,5 @@ private:
     // Waits, a second at a time, for the calendar day to change, then shows the button.
     Routine UpdateTime();
     Coroutine updateTime_;
+    bool bound_ = false;   // the two buttons are bound
 };

@@ -93,6 +93,7 @@ TEST_F(MenuPanelsTest, ADayOpensForSigningByTheCalendarNotByTwentyFourHours) {
 
 TEST_F(MenuPanelsTest, SigningStoresTheMomentAndTheButtonComesBackJustAfterMidnight) {
     Sign* sign = OpenSign({2027, 3, 5, 23, 59, 0});
+    sign->Init();   // a second Init binds nothing twice
     ASSERT_TRUE(sign->canSign);
     sign->ShowSign();
     EXPECT_TRUE(Shown(sign->btnSign));
@@ -141,7 +142,7 @@ TEST_F(MenuPanelsTest, AfterTheSeventhSignInThePanelIsCompleteForGood) {
         EXPECT_TRUE(Shown(sign->Geteds[static_cast<size_t>(i)])) << i;
         EXPECT_FALSE(Shown(sign->Locked[static_cast<size_t>(i)])) << i;
     }
-    sign->OnBtnSignClick();   // no eighth day, even asked directly
+    sign->btnSign->onClick.Invoke();   // no eighth day, even asked directly
     EXPECT_EQ(Prefs::GetInt("SIGNNUM"), 7);
     EXPECT_EQ(signedDays.size(), 1u);
 }
