@@ -139,10 +139,11 @@ std::shared_ptr<Sprite> Backdrop() {
                 const float depth = (fy - hy) / (static_cast<float>(h) - hy);   // 0 at the horizon, 1 at the bottom
                 const float z = 1.0f / std::max(depth, 0.004f);
                 c = Mix(ground, Color(0.12f, 0.05f, 0.14f, 1), 1.0f - depth);
-                const float gx = (fx - cx) * z / 60.0f;
-                const float gridLine = std::min(std::abs(gx - std::round(gx)), std::abs(z * 0.25f - std::round(z * 0.25f)));
-                // Near the horizon the lines would crowd into noise: they fade in with depth.
-                if (gridLine < 0.02f + 0.006f * z) c = Mix(c, grid, 0.5f * Clamp01((depth - 0.08f) * 4.0f));
+                // Cross lines a pixel wide, faded out where they would crowd closer than a few
+                // pixels (towards the horizon), so the distance reads as a haze, not as noise.
+                const float along = 4.0f * (static_cast<float>(h) - hy) / (z * z);   // pixels between two lines
+                const float gz = z * 0.25f;
+                if (std::abs(gz - std::round(gz)) * along < 0.8f) c = Mix(c, grid, 0.5f * Clamp01((along - 4.0f) / 12.0f));
                 const float half = 18.0f + depth * 300.0f;   // half the road's width on this row
                 const float u = (fx - cx) / half;            // -1 … 1 across the road
                 if (std::abs(u) < 1.0f) {

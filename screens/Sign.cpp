@@ -1,8 +1,11 @@
 #include "screens/Sign.h"
 
+#include <string>
+
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "progress/Prefs.h"
 #include "screens/anim/UIAnimation.h"
 
@@ -97,4 +100,11 @@ void Sign::RefreshTiles() {
         Show(Geteds[static_cast<size_t>(i)], i < signNum);
         Show(Locked[static_cast<size_t>(i)], i >= signNum && !(i == signNum && canSign));
     }
+    if (!txtHint) return;
+    if (signNum >= kDays)
+        txtHint->text("All seven days collected. Well driven!");
+    else if (canSign)
+        txtHint->text("Sign in today for day " + std::to_string(signNum + 1) + "'s coins.");
+    else
+        txtHint->text("Signed for today: day " + std::to_string(signNum + 1) + " opens at midnight.");
 }

@@ -17,6 +17,7 @@
 
 class Button;
 class Image;
+class Text;
 
 class Sign : public MonoBehaviour {
 public:
@@ -41,6 +42,8 @@ public:
     // parent of each collected mark is the day's tile.
     std::array<Ref<Image>, kDays> Geteds;
     std::array<Ref<Image>, kDays> Locked;
+    // Scene data, optional: a line under the title saying where the run stands.
+    Ref<Text> txtHint;
     // Run once after each sign-in with the day just signed (1 … 7).
     std::function<void(int32_t day)> onSigned;
 

@@ -29,8 +29,8 @@ Sign* BuildSign(Transform* canvas, const std::array<int32_t, 7>& rewards) {
 
     Image* window = M::Window("imgSign", root, {760, 330}, "DAILY REWARDS");
     Transform* w = window->transform();
-    L::AddText("txtHint", w, "Come back every day: the seventh day pays the most.", L::Top, {0, -58}, {700, 26},
-               S::kBodySize, TextAnchor::MiddleCenter, S::kText);
+    sign->txtHint = Ref<Text>(L::AddText("txtHint", w, "Come back every day: the seventh day pays the most.", L::Top,
+                                         {0, -58}, {700, 26}, S::kBodySize, TextAnchor::MiddleCenter, S::kText));
     const float left = -(kTile.x * Sign::kDays + kGap * (Sign::kDays - 1)) / 2 + kTile.x / 2;
     for (int32_t i = 0; i < Sign::kDays; ++i) {
         const std::string n = std::to_string(i + 1);
