@@ -204,9 +204,9 @@ Button* ModeTile(MapViewPresenter* p, Transform* page, int i) {
         Bold(L::AddText("arrow", road->transform(), arrow, L::Centre, {x, 0}, {30, 40}, 26));
     }
     if (*m.badge) {
-        Image* badge = L::AddImage("imgBadge", road->transform(), L::Centre, {0, 0}, {64, 40}, {0, 0, 0, 0.7f});
+        Image* badge = L::AddImage("imgBadge", road->transform(), L::Centre, {0, 0}, {70, 42}, S::kBadge);
         badge->raycastTarget(false);
-        Bold(L::AddText("txtBadge", badge->transform(), m.badge, L::Centre, {0, 0}, {64, 40}, 24, TextAnchor::MiddleCenter,
+        Bold(L::AddText("txtBadge", badge->transform(), m.badge, L::Centre, {0, 0}, {70, 42}, 28, TextAnchor::MiddleCenter,
                         S::kGold));
     }
     L::AddText("txtAbout", t, m.about, L::Top, {0, -146}, {172, 44}, 13, TextAnchor::MiddleCenter, {1, 1, 1, 0.9f});

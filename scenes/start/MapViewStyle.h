@@ -34,6 +34,7 @@ inline constexpr std::array<Color, 4> kModeTint = {{{0.13f, 0.42f, 0.72f, 1},
                                                     {0.18f, 0.58f, 0.36f, 1}}};
 inline constexpr Color kAsphalt{0.16f, 0.17f, 0.19f, 1};
 inline constexpr Color kLaneLine{0.92f, 0.92f, 0.88f, 1};
+inline constexpr Color kBadge{0.07f, 0.07f, 0.09f, 1};   // the mode's mark over its lanes
 // The loader.
 inline constexpr Color kBarTrack{0, 0, 0, 0.6f};
 inline constexpr Color kBarFill{1.0f, 0.72f, 0.18f, 1};

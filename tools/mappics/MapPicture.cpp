@@ -243,7 +243,7 @@ std::vector<uint8_t> PaintMapPicture(const MapLook& look, int width, int height)
     Palette p;
     p.sky = look.sky;
     p.night = Luma(look.sky) < 0.25f;
-    p.top = Scale(look.sky, p.night ? 0.6f : 0.8f);
+    p.top = Scale(look.sky, p.night ? 0.6f : 0.9f);
     p.haze = Opaque(Mix(look.sky, p.night ? look.sunColor : Color::white(), p.night ? 0.18f : 0.35f));
     p.ground = look.verge;
     p.farGround = Opaque(Mix(look.verge, p.haze, 0.55f));
