@@ -101,22 +101,24 @@ void MapViewPresenter::ShowScene(bool showAni) {
     if (txtBiaoTi) txtBiaoTi->text("MAP SELECTION");
     UpdateCoins(false);
     UpdateMapbg();
-    Activate(imgScene, true);
-    Activate(imgType, false);
-    if (!showAni) return;
-    SlideIn(MapTiles(), MapHomes());
-    if (positionAni) positionAni->Show();
+    OpenPage(imgScene, imgType, showAni ? std::optional{std::pair{MapTiles(), MapHomes()}} : std::nullopt, positionAni);
 }
 
 void MapViewPresenter::ShowType(bool showAni) {
     if (txtBiaoTi) txtBiaoTi->text("MODE SELECTION");
     UpdateTextScore();
     UpdateMapbg2();
-    Activate(imgType, true);
-    Activate(imgScene, false);
-    if (!showAni) return;
-    SlideIn(TypeTiles(), TypeHomes());
-    if (positionPlayAni) positionPlayAni->Show();
+    OpenPage(imgType, imgScene, showAni ? std::optional{std::pair{TypeTiles(), TypeHomes()}} : std::nullopt,
+             positionPlayAni);
+}
+
+void MapViewPresenter::OpenPage(const Ref<Image>& page, const Ref<Image>& other, const std::optional<Slide>& slide,
+                                const Ref<PositionAni>& forward) {
+    Activate(page, true);
+    Activate(other, false);
+    if (!slide) return;
+    SlideIn(slide->first, slide->second);
+    if (forward) forward->Show();
 }
 
 void MapViewPresenter::SlideIn(const std::array<Button*, kTiles>& tiles, const std::array<Vector3*, kTiles>& homes) {

@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "platform/core/Object.h"
 #include "platform/math/Vector3.h"
@@ -91,6 +93,11 @@ private:
     std::array<Button*, kTiles> TypeTiles() const;
     std::array<Vector3*, kTiles> MapHomes();
     std::array<Vector3*, kTiles> TypeHomes();
+    // A page's tiles and their home positions.
+    using Slide = std::pair<std::array<Button*, kTiles>, std::array<Vector3*, kTiles>>;
+    // Shows `page` instead of `other`; with `slide`, its tiles and then `forward` slide in.
+    static void OpenPage(const Ref<Image>& page, const Ref<Image>& other, const std::optional<Slide>& slide,
+                         const Ref<PositionAni>& forward);
     // The tiles come in from half a screen to the right, one after the other.
     static void SlideIn(const std::array<Button*, kTiles>& tiles, const std::array<Vector3*, kTiles>& homes);
     // Puts `highlight` on tile `index` (when there is one) at the tile's centre.

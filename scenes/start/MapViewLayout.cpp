@@ -1,5 +1,6 @@
 #include "scenes/start/MapViewLayout.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -154,23 +155,42 @@ Button* MapTile(MapViewPresenter* p, Transform* page, int i) {
     return tile;
 }
 
-void BuildMapPage(MapViewPresenter* p, Transform* root) {
-    Image* page = Stretched("imgScene", root, Color::clear());
+// The panel's fields of tile i: map tile, its lock overlay, mode tile.
+struct TileFields {
+    Ref<Button> MapViewPresenter::*map;
+    Ref<Button> MapViewPresenter::*lock;
+    Ref<Button> MapViewPresenter::*type;
+};
+using P = MapViewPresenter;
+constexpr std::array<TileFields, P::kTiles> kTileFields = {{{&P::btnMap0, &P::btnLocked0, &P::btnType0},
+                                                            {&P::btnMap1, &P::btnLocked1, &P::btnType1},
+                                                            {&P::btnMap2, &P::btnLocked2, &P::btnType2},
+                                                            {&P::btnMap3, &P::btnLocked3, &P::btnType3}}};
+
+// A page of the panel: a root that lets the pointer through to its tiles.
+Image* Page(const std::string& name, Transform* root) {
+    Image* page = Stretched(name, root, Color::clear());
     page->raycastTarget(false);
+    return page;
+}
+
+// A page's way forward, bottom right, sliding in after the tiles.
+Button* Forward(const std::string& name, Transform* page, const std::string& label) {
+    Button* b = StyledButton(name, page, label + "  \u25B6", L::BottomRight, {-24, 18}, {190, 54}, S::kAction, 25);
+    SlideIn(b);
+    return b;
+}
+
+void BuildMapPage(MapViewPresenter* p, Transform* root) {
+    Image* page = Page("imgScene", root);
     p->imgScene = page;
     Transform* t = page->transform();
-    p->btnMap0 = MapTile(p, t, 0);
-    p->btnMap1 = MapTile(p, t, 1);
-    p->btnMap2 = MapTile(p, t, 2);
-    p->btnMap3 = MapTile(p, t, 3);
-    p->btnLocked0 = p->btnLockeds[0];
-    p->btnLocked1 = p->btnLockeds[1];
-    p->btnLocked2 = p->btnLockeds[2];
-    p->btnLocked3 = p->btnLockeds[3];
+    for (size_t i = 0; i < kTileFields.size(); ++i) {
+        p->*kTileFields[i].map = MapTile(p, t, static_cast<int>(i));
+        p->*kTileFields[i].lock = p->btnLockeds[i];
+    }
     p->imgMapbg = Highlight("imgMapbg", t);
-    Button* next = StyledButton("btnNext", t, "NEXT  \u25B6", L::BottomRight, {-24, 18}, {190, 54}, S::kAction, 24);
-    p->btnNext = next;
-    SlideIn(next);
+    p->btnNext = Forward("btnNext", t, "NEXT");
 }
 
 struct ModeInfo {
@@ -224,18 +244,12 @@ Button* ModeTile(MapViewPresenter* p, Transform* page, int i) {
 }
 
 void BuildModePage(MapViewPresenter* p, Transform* root) {
-    Image* page = Stretched("imgType", root, Color::clear());
-    page->raycastTarget(false);
+    Image* page = Page("imgType", root);
     p->imgType = page;
     Transform* t = page->transform();
-    p->btnType0 = ModeTile(p, t, 0);
-    p->btnType1 = ModeTile(p, t, 1);
-    p->btnType2 = ModeTile(p, t, 2);
-    p->btnType3 = ModeTile(p, t, 3);
+    for (size_t i = 0; i < kTileFields.size(); ++i) p->*kTileFields[i].type = ModeTile(p, t, static_cast<int>(i));
     p->imgMapbg2 = Highlight("imgMapbg2", t);
-    Button* play = StyledButton("btnPlay", t, "PLAY  \u25B6", L::BottomRight, {-24, 18}, {190, 54}, S::kAction, 26);
-    p->btnPlay = play;
-    SlideIn(play);
+    p->btnPlay = Forward("btnPlay", t, "PLAY");
     page->gameObject()->SetActive(false);
 }
 
