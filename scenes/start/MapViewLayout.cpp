@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -47,15 +49,39 @@ std::shared_ptr<Sprite> Picture(const std::string& name) {
     return cache[name] = sprite;
 }
 
+// Puts the generated pictures on their images when its object is first shown, so a run
+// that never shows the panel (the headless runner's) decodes none. It sits on the panel's
+// root and on the loader; images below them meanwhile show their plain colours.
+class PicturesOnShow : public MonoBehaviour {
+public:
+    std::vector<std::pair<Ref<Image>, std::string>> images;
+    Ref<LoadImg> loader;   // gets one picture per map
+
+protected:
+    void Awake() override {
+        for (const auto& [img, name] : images) {
+            if (!img) continue;
+            if (auto sprite = Picture(name)) {
+                img->sprite(sprite);
+                img->color(Color::white());
+            }
+        }
+        if (!loader) return;
+        for (int i = 0; i < MapManager::kMapCount; ++i) loader->mapSprite.push_back(Picture(S::kLoadPicture + std::to_string(i)));
+    }
+};
+
+// `img` shows picture `name` from when its panel is first shown.
+Image* ShowPicture(Image* img, const std::string& name) {
+    if (auto* pictures = img->gameObject()->GetComponentInParent<PicturesOnShow>()) pictures->images.emplace_back(img, name);
+    return img;
+}
+
 Image* Picture(const std::string& objectName, Transform* parent, const std::string& picture, Vector2 anchor,
                Vector2 offset, Vector2 size, Color fallback) {
     Image* img = L::AddImage(objectName, parent, anchor, offset, size, fallback);
-    if (auto sprite = Picture(picture)) {
-        img->sprite(sprite);
-        img->color(Color::white());
-    }
     img->raycastTarget(false);
-    return img;
+    return ShowPicture(img, picture);
 }
 
 Image* Stretched(const std::string& name, Transform* parent, Color color) {
@@ -122,8 +148,7 @@ std::string MapName(int i) {
 
 Button* MapTile(MapViewPresenter* p, Transform* page, int i) {
     Button* tile = L::AddButton("btnMap" + std::to_string(i), page, "", L::Centre, {TileX(i), S::kTileY}, S::kTile);
-    if (auto sprite = Picture(S::kTilePicture + std::to_string(i))) Face(tile)->sprite(sprite);
-    Face(tile)->color(Color::white());
+    ShowPicture(Face(tile), S::kTilePicture + std::to_string(i))->color(S::kSmall);
 
     // The lock: a roller door in two halves, the upper one carrying the map's name.
     Image* lockArea = Stretched("Lock", tile->transform(), Color::clear());
@@ -285,7 +310,7 @@ void BuildFadeAndLoader(MapViewPresenter* p, Transform* panel) {
 
     Image* load = Stretched("LoadImg", panel, S::kBackdrop);
     auto* loader = load->gameObject()->AddComponent<LoadImg>();
-    for (int i = 0; i < MapManager::kMapCount; ++i) loader->mapSprite.push_back(Picture(S::kLoadPicture + std::to_string(i)));
+    load->gameObject()->AddComponent<PicturesOnShow>()->loader = loader;
     L::AddImage("imgShade", load->transform(), L::Bottom, {0, 0}, {2000, 110}, {0, 0, 0, 0.55f})->raycastTarget(false);
     Bold(L::AddText("txtLoading", load->transform(), "LOADING...", L::Bottom, {0, 56}, {400, 36}, 26));
     L::AddImage("imgTrack", load->transform(), L::Bottom, {0, 26}, {560, 18}, S::kBarTrack)->raycastTarget(false);
@@ -304,6 +329,7 @@ MapViewPresenter* MapViewLayout::Build(Transform* canvas) {
     RectTransform* panel = L::CreateGroup("MapViewPresenter", canvas);
     auto* p = panel->gameObject()->AddComponent<MapViewPresenter>();
     Image* root = Stretched("UIRoot", panel->transform(), S::kBackdrop);
+    root->gameObject()->AddComponent<PicturesOnShow>();
     p->UIRoot = root->gameObject();
     Transform* t = root->transform();
     L::AddImage("imgGlow", t, L::Centre, {0, S::kTileY}, {2000, S::kTile.y + 40}, S::kBackdropGlow)->raycastTarget(false);
