@@ -326,9 +326,10 @@ void BuildFadeAndLoader(MapViewPresenter* p, Transform* panel) {
 
 MapViewPresenter* MapViewLayout::Build(Transform* canvas) {
     BuildScope scope;
-    RectTransform* panel = L::CreateGroup("MapViewPresenter", canvas);
+    // The panel stays awake on its holder; its root, named after the panel, shows and hides.
+    RectTransform* panel = L::CreateGroup("MapView", canvas);
     auto* p = panel->gameObject()->AddComponent<MapViewPresenter>();
-    Image* root = Stretched("UIRoot", panel->transform(), S::kBackdrop);
+    Image* root = Stretched("MapViewPresenter", panel->transform(), S::kBackdrop);
     root->gameObject()->AddComponent<PicturesOnShow>();
     p->UIRoot = root->gameObject();
     Transform* t = root->transform();
