@@ -118,7 +118,10 @@ TEST_F(MapViewTest, TheLoaderFillsOnePercentAFrameThenTheChosenMapsRunSceneStart
     ASSERT_TRUE(PlayToLoader());
     Ref<LoadImg> loader(panel->load->GetComponent<LoadImg>());
     ASSERT_NE(loader->imgload.get(), nullptr);
+    ASSERT_EQ(loader->mapSprite.size(), 4u);
+    EXPECT_NE(loader->mapSprite[3], nullptr) << "the build's picture of the map";
     EXPECT_EQ(loader->GetComponent<Image>()->sprite(), loader->mapSprite[3]) << "the chosen map's picture";
+    EXPECT_NE(panel->btnMap3->GetComponent<Image>()->sprite(), nullptr) << "its tile shows a picture too";
 
     // The frame that showed the loader started the load; from then on a percent a frame.
     std::vector<float> fills = {loader->imgload->fillAmount()};
