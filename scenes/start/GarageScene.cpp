@@ -1,7 +1,5 @@
 #include "scenes/start/GarageScene.h"
 
-#include <algorithm>
-
 #include "platform/core/Application.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
@@ -12,6 +10,7 @@
 #include "progress/MapManager.h"
 #include "scenes/run/RunScenes.h"
 #include "scenes/start/MapViewLayout.h"
+#include "screens/CanvasMatch.h"
 #include "screens/MapViewPresenter.h"
 #include "screens/MessageWindow.h"
 #include "screens/MessageWindowLayout.h"
@@ -21,8 +20,6 @@
 
 namespace {
 const Color kBackdrop{0.10f, 0.11f, 0.14f, 1};
-// Wide screens fit the layout's height, narrower ones its width.
-constexpr float kWideAspect = 854.0f / 480.0f;
 
 void Build() {
     GameObject* cam = GameObject::Create("Main Camera");
@@ -33,8 +30,7 @@ void Build() {
 
     EventSystem::Install();
     GameObject::Create("UIAnimation")->AddComponent<UIAnimation>();
-    const float aspect = static_cast<float>(Screen::width()) / static_cast<float>(std::max(1, Screen::height()));
-    Canvas* canvas = ScreenLayout::CreateCanvas("GarageCanvas", 0, aspect >= kWideAspect ? 1.0f : 0.0f);
+    Canvas* canvas = ScreenLayout::CreateCanvas("GarageCanvas", 0, CanvasMatch::For(Screen::width(), Screen::height()));
 
     // The garage for now: its title and the way on to the map selection.
     RectTransform* garage = ScreenLayout::CreateGroup("CarsView", canvas->transform());

@@ -22,6 +22,7 @@
 #include "screens/LoadImg.h"
 #include "screens/MapUnLockAni.h"
 #include "screens/MapViewPresenter.h"
+#include "screens/MenuStyle.h"
 #include "screens/ScreenLayout.h"
 #include "screens/anim/CoinPartic.h"
 #include "screens/anim/ColorAni.h"
@@ -98,11 +99,11 @@ Text* Bold(Text* t) {
 // A button's own image (its target graphic once it wakes).
 Image* Face(Button* b) { return b->GetComponent<Image>(); }
 
+// A button dressed like the other menu screens' (MenuStyle).
 Button* StyledButton(const std::string& name, Transform* parent, const std::string& label, Vector2 anchor,
-                     Vector2 offset, Vector2 size, Color color, int fontSize) {
+                     Vector2 offset, Vector2 size, MenuStyle::ButtonKind kind, int fontSize) {
     Button* b = L::AddButton(name, parent, label, anchor, offset, size, fontSize);
-    Face(b)->color(color);
-    if (Text* t = b->GetComponentInChildren<Text>()) Bold(t)->color(S::kLabel);
+    MenuStyle::Dress(b, size, kind);
     return b;
 }
 
@@ -201,7 +202,7 @@ Image* Page(const std::string& name, Transform* root) {
 
 // A page's way forward, bottom right, sliding in after the tiles.
 Button* Forward(const std::string& name, Transform* page, const std::string& label) {
-    Button* b = StyledButton(name, page, label + "  \u25B6", L::BottomRight, {-24, 18}, {190, 54}, S::kAction, 25);
+    Button* b = StyledButton(name, page, label + "  \u25B6", L::BottomRight, {-24, 18}, {190, 54}, MenuStyle::ButtonKind::Primary, 25);
     SlideIn(b);
     return b;
 }
@@ -282,11 +283,11 @@ void BuildTopBar(MapViewPresenter* p, Transform* root) {
     L::AddImage("imgBar", root, L::Top, {0, 0}, {2000, 56}, S::kBar)->raycastTarget(false);
     p->txtBiaoTi = Bold(L::AddText("txtBiaoTi", root, "MAP SELECTION", L::Top, {0, -60}, {420, 40}, 26,
                                    TextAnchor::MiddleCenter, S::kTitle));
-    Button* back = StyledButton("btnBack", root, "\u25C0  BACK", L::TopLeft, {14, -8}, {120, 40}, S::kSmall, 18);
+    Button* back = StyledButton("btnBack", root, "\u25C0  BACK", L::TopLeft, {14, -8}, {120, 40}, MenuStyle::ButtonKind::Normal, 18);
     back->isCancel(true);
     p->btnBack = back;
     p->txtPlayerCoin = IconFigure("coins", root, S::kCoin, S::kGold, L::TopRight, {-16, -10}, {130, 36}, 22, S::kGold);
-    Button* free = StyledButton("btnGetFree", root, "FREE", L::TopRight, {-156, -10}, {104, 36}, {0.80f, 0.18f, 0.22f, 1}, 16);
+    Button* free = StyledButton("btnGetFree", root, "FREE", L::TopRight, {-156, -10}, {104, 36}, MenuStyle::ButtonKind::Normal, 16);
     if (Text* label = free->GetComponentInChildren<Text>()) {
         label->rectTransform()->offsetMin({30, 0});
         Picture("imgVideo", free->transform(), S::kVideo, L::Left, {6, 0}, {26, 26}, Color::white());

@@ -1,6 +1,7 @@
 #pragma once
 // The look of the map and mode selection in one place: colours, sizes and the generated
-// pictures it uses, so a shared UI kit can replace them without touching the layout.
+// pictures it uses, so a shared UI kit can replace them without touching the layout. Its
+// buttons are dressed like the other menu screens' (MenuStyle).
 #include <array>
 
 #include "platform/math/Color.h"
@@ -14,10 +15,7 @@ inline constexpr Color kBar{0.03f, 0.04f, 0.07f, 0.85f};
 inline constexpr Color kTitle{1, 1, 1, 1};
 inline constexpr Color kGold{1.0f, 0.82f, 0.22f, 1};
 inline constexpr Color kMuted{0.72f, 0.76f, 0.84f, 1};
-// Buttons: the main action, the small ones.
-inline constexpr Color kAction{0.96f, 0.52f, 0.10f, 1};
-inline constexpr Color kSmall{0.20f, 0.26f, 0.38f, 1};
-inline constexpr Color kLabel{1, 1, 1, 1};
+inline constexpr Color kSmall{0.20f, 0.26f, 0.38f, 1};   // a tile before its picture is on
 // Tiles.
 inline constexpr Vector2 kTile{180, 240};
 inline constexpr float kTileGap = 18;
