@@ -13,6 +13,7 @@
 #include "screens/CanvasMatch.h"
 #include "screens/MapViewPresenter.h"
 #include "screens/MessageWindow.h"
+#include "screens/MenuStyle.h"
 #include "screens/MessageWindowLayout.h"
 #include "screens/ScreenLayout.h"
 #include "screens/UiSound.h"
@@ -37,6 +38,7 @@ void Build() {
     ScreenLayout::AddText("Title", garage->transform(), "Rushlane", ScreenLayout::Centre, {0, 60}, {600, 80}, 48);
     Button* next = ScreenLayout::AddButton("btnNext", garage->transform(), "CHOOSE MAP", ScreenLayout::Centre, {0, -60},
                                            {260, 64}, 24);
+    MenuStyle::Dress(next, {260, 64}, MenuStyle::ButtonKind::Primary);
     next->onClick.AddListener([] {
         UiSound::Play("ButtonClick");
         if (MapViewPresenter* maps = PanelBase<MapViewPresenter>::Instance.get()) {
