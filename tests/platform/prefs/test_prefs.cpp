@@ -235,6 +235,27 @@ TEST_F(PrefsTest, RefusedWriteIsKeptRetriedAndToldOnce) {
     EXPECT_EQ(PlayerPrefs::TakeNotice(), "");
 }
 
+// Another program writing to the file when a value is set: the value waits in memory and
+// goes in with the next write once the file is free, instead of being dropped.
+TEST_F(PrefsTest, AWriteToABusyStoreIsKeptAndRetried) {
+    PlayerPrefs::SetInt("STR_COINS", 10);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE prefs SET kind = kind;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    PlayerPrefs::SetInt("STR_COINS", 70);
+    bool savedWhileBusy = PlayerPrefs::AllSaved();
+    sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_FALSE(savedWhileBusy);
+    EXPECT_NE(PlayerPrefs::TakeNotice(), "");
+    PlayerPrefs::Save();
+    EXPECT_TRUE(PlayerPrefs::AllSaved());
+    PlayerPrefs::Close();
+    PlayerPrefs::Open(file);
+    EXPECT_EQ(PlayerPrefs::GetInt("STR_COINS"), 70);
+}
+
 TEST_F(PrefsTest, WriteAheadLogStaysSmallOverManyLaunches) {
     for (int launch = 0; launch < 40; ++launch) {
         PlayerPrefs::Close();
