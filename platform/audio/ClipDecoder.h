@@ -41,6 +41,11 @@ public:
     // decoder sees the data, so damaged files are refused up front.
     static ClipDecodeResult DecodeOgg(std::span<const uint8_t> bytes, std::string name);
 
+    // The most samples (all channels) one clip may decode to; a longer file is refused.
+    // The default is ten minutes of 48 kHz stereo; 0 restores it (tests lower it).
+    static size_t SampleLimit();
+    static void SampleLimit(size_t samples);
+
     // How many sound files this process has turned into samples so far (a clip decoded
     // lazily counts once its samples are first read). A run that only times its clips, as
     // the headless one does, keeps it at 0.
