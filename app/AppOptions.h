@@ -1,5 +1,6 @@
 #pragma once
 // The command line of `rushlane` (the window build) and `rushlane sim` (the headless runner).
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,7 +19,15 @@ struct AdsOptions {
     std::string user = "watch";   // watch | skip | close
 };
 
+// The longest run --seconds may ask for (a day of game time) and the longest an ad may
+// take to load.
+constexpr double kMaxSimSeconds = 86400.0;
+constexpr double kMaxAdLatency = 3600.0;
+
 struct SimOptions {
+    // --until-crash stops here all the same (a run of mode No never crashes).
+    static constexpr double kUntilCrashLimit = 3600.0;
+
     int map = 0;
     std::string mode = "One";     // One | Two | Timer | No
     int car = 0;

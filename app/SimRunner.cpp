@@ -59,8 +59,6 @@ constexpr double kStartLimit = 120.0;   // fly-in, reminder and countdown
 constexpr double kContinueLimit = 60.0;
 // How long (virtual seconds) the game-over screen may take to put up its page.
 constexpr double kOverLimit = 30.0;
-// --until-crash in a run that cannot crash (mode No) still ends.
-constexpr double kUntilCrashLimit = 3600.0;
 
 int Bad(const std::string& message) {
     std::fprintf(stderr, "rushlane sim: %s\n", message.c_str());
@@ -107,6 +105,24 @@ bool OpenPrefs(const std::string& requested, PrefsFolder& folder, std::string& e
     return true;
 }
 
+// The analytics log must be a file the run can write: a folder, a device (/dev/full) or a
+// path whose folder does not exist would lose every event without a word.
+std::string EventsFileError(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (fs::exists(st)) {
+        if (fs::is_directory(st)) return "--events '" + path + "' is a folder, not a file";
+        if (!fs::is_regular_file(st)) return "--events '" + path + "' is not a regular file";
+    } else {
+        const fs::path parent = fs::absolute(path, ec).parent_path();
+        if (ec || !fs::is_directory(parent, ec)) return "--events '" + path + "': its folder does not exist";
+    }
+    std::FILE* f = std::fopen(path.c_str(), "a");
+    if (!f) return "--events '" + path + "' cannot be written";
+    std::fclose(f);
+    return {};
+}
+
 std::string AdsOption(const AdsOptions& ads) {
     return "fill=" + std::to_string(ads.fill) + ",latency=" + std::to_string(ads.latency) + ",user=" + ads.user;
 }
@@ -147,7 +163,10 @@ int SimRunner::Run() {
     AudioModule::Install(AudioModule::Backend::Null);
     ProceduralPose::posing(false);
     DesktopHost::Install();
-    if (!o.events.empty()) AnalyticsService::LogFile(o.events);
+    if (!o.events.empty()) {
+        if (std::string bad = EventsFileError(o.events); !bad.empty()) return Bad(bad);
+        AnalyticsService::LogFile(o.events);
+    }
     if (auto bad = SimulatedAdNetwork::ConfigureHeadless(AdsOption(o.ads))) return Bad(*bad);
     // The consent dialog is answered as a player would; "none" leaves it to its time-out.
     if (auto answer = ParseConsentAutoAnswer(o.consent))
@@ -223,7 +242,7 @@ int SimRunner::Run() {
     int continuesLeft = o.continues;
     std::optional<double> continueDeadline;
     double overDeadline = 0.0;
-    const double limit = o.untilCrash ? kUntilCrashLimit : o.seconds;
+    const double limit = o.untilCrash ? SimOptions::kUntilCrashLimit : o.seconds;
     for (;;) {
         clock.Step();
         std::shared_ptr<::GameController> run = controller();
@@ -234,7 +253,7 @@ int SimRunner::Run() {
         }
         const double t = driver->RunSeconds();
         if (onRunFrame) onRunFrame(t);
-        maxSpeed = std::max(maxSpeed, car->CurrentSpeed);
+        if (!mgr->over) maxSpeed = std::max(maxSpeed, car->CurrentSpeed);
         if (mgr->over) {
             if (!crashTime) {
                 crashTime = t;
@@ -262,7 +281,9 @@ int SimRunner::Run() {
             crashTime.reset();
         }
         if (t >= limit) {
-            if (o.untilCrash) Debug::Log("rushlane sim: no crash within " + NumberFormat::Float(static_cast<float>(limit)) + " s");
+            if (o.untilCrash)
+                Debug::Log("rushlane sim: no crash within " + NumberFormat::Float(static_cast<float>(limit)) +
+                           " s: --until-crash stops there");
             break;
         }
     }
@@ -270,14 +291,18 @@ int SimRunner::Run() {
     std::shared_ptr<::GameController> run = controller();
     LineCarControl* car = run->lineCarControl.get();
     const bool timer = maps->currentMap->type == ::ModeType::Timer;
+    // A run whose time ran out while a continue was still on its way has crashed all the same.
+    crashed = crashed || mgr->over;
+    if (!crashed) crashTime.reset();
     nlohmann::json out;
-    // A crash's score is the game-over record's: the slide after it still adds to the run.
+    // A crashed run's figures are its game-over record's (they stand still from the crash on).
     const OverViewPresenter* over = PanelBase<OverViewPresenter>::Instance.get();
-    out["score"] = crashed && over ? over->overArgs.score : static_cast<int32_t>(run->score);
-    out["distance_km"] = Clean(run->distance);
-    out["miss"] = run->miss;
-    out["high_speed_s"] = Clean(run->highSpeedAll);
-    out["wrong_way_s"] = Clean(run->onErrorRoadAllTime);
+    const bool record = crashed && over;
+    out["score"] = record ? over->overArgs.score : static_cast<int32_t>(run->score);
+    out["distance_km"] = Clean(record ? over->overArgs.distance : run->distance);
+    out["miss"] = record ? over->overArgs.miss : run->miss;
+    out["high_speed_s"] = Clean(record ? over->overArgs.highSpeedTime : run->highSpeedAll);
+    out["wrong_way_s"] = Clean(record ? over->overArgs.errorRoadTime : run->onErrorRoadAllTime);
     out["crashed"] = crashed;
     out["crash_time_s"] = crashed && crashTime ? nlohmann::json(Clean(static_cast<float>(*crashTime))) : nlohmann::json();
     out["coins_total"] = PlayerManager::Instance ? PlayerManager::Instance->Coins() : 0;
