@@ -5,12 +5,19 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/core/Time.h"
+
 namespace {
 constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
 constexpr size_t kButtons = static_cast<size_t>(GamepadButton::Count);
 constexpr size_t kAxes = static_cast<size_t>(GamepadAxis::Count);
 constexpr int kMouseButtons = 3;
 constexpr float kDeadZone = 0.15f;
+// A desktop has no tilt sensor: the steering keys lean a virtual device instead, easing
+// towards this tilt (g) while held and back to level when let go, at kKeyTiltRate g a
+// second. Full lock of the tilt steering is 0.2 g, so a held key reaches it in 0.16 s.
+constexpr float kKeyTilt = 0.25f;
+constexpr float kKeyTiltRate = 1.25f;
 
 struct Edges {
     bool held = false, down = false, up = false;
@@ -29,6 +36,7 @@ struct InputState {
     Vector2 mouse_pos;
     std::vector<PointerEvent> queued, frame;
     bool connected = false;
+    float keyTilt = 0.0f;   // g: the virtual device's lean from the steering keys
     bool fed = false;       // a key or button was fed since the last frame
     bool settled = true;    // the last frame left every held state as fed, with no edges
 };
@@ -71,6 +79,19 @@ float Keys(KeyCode neg1, KeyCode neg2, KeyCode pos1, KeyCode pos2) {
     if (Input::GetKey(pos1) || Input::GetKey(pos2)) v += 1;
     return v;
 }
+
+// The steering keys of every control scheme, plus Q / E, which only ever tilted.
+float TiltKeys() {
+    return std::clamp(Keys(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D) +
+                          Keys(KeyCode::Q, KeyCode::Q, KeyCode::E, KeyCode::E),
+                      -1.0f, 1.0f);
+}
+
+void EaseKeyTilt(InputState& s, float dt) {
+    const float target = kKeyTilt * TiltKeys();
+    const float step = kKeyTiltRate * dt;
+    s.keyTilt = std::fabs(target - s.keyTilt) <= step ? target : s.keyTilt + (target > s.keyTilt ? step : -step);
+}
 }  // namespace
 
 bool Input::GetKey(KeyCode k) { return St().keys[K(k)].held; }
@@ -98,9 +119,8 @@ float Input::GetAxis(const std::string& name) {
 }
 
 Vector3 Input::acceleration() {
-    float x = DeadZone(GetGamepadAxis(GamepadAxis::LeftX));
-    if (GetKey(KeyCode::Q)) x -= 0.5f;
-    if (GetKey(KeyCode::E)) x += 0.5f;
+    // The left stick's deflection reads as the tilt itself, in g.
+    const float x = St().keyTilt + DeadZone(GetGamepadAxis(GamepadAxis::LeftX));
     // A phone held flat in landscape reads about -1 g on z.
     return {std::clamp(x, -1.0f, 1.0f), 0.0f, -1.0f};
 }
@@ -163,6 +183,7 @@ void Input::BeginFrame() {
     }
     s.frame.swap(s.queued);
     s.queued.clear();
+    EaseKeyTilt(s, Time::unscaledDeltaTime());
 }
 
 void Input::Reset() {
