@@ -78,7 +78,11 @@ ParseResult ParseAppOptions(int argc, char** argv) {
     app.add_flag("--fullscreen", w.fullscreen, "Start full screen (F11 toggles)");
     app.add_flag("--mute", w.mute, "No sound");
     app.add_option("--screenshot", w.screenshot, "Write a PNG of the window, then quit");
-    app.add_option("--after-frames", w.afterFrames, "Frames before the screenshot")->check(CLI::PositiveNumber);
+    app.add_option("--after-frames", w.afterFrames, "Frames before the screenshot")->check(CLI::Range(1, 1000000));
+    app.add_flag("--offscreen", w.offscreen, "Render with no display (nothing is shown)");
+    app.add_flag("--uncapped", w.uncapped,
+                 "No frame cap (by default frames are held to the display's refresh rate, or 60 a second)");
+    app.add_flag("--autopilot", w.autopilot, "The autopilot drives every run from its start (P takes it back)");
 
     auto* sim = app.add_subcommand("sim", "Run the game headless and print the run's figures as JSON");
     auto& s = o.simOptions;

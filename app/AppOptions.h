@@ -11,6 +11,9 @@ struct WindowOptions {
     bool mute = false;
     std::string screenshot;   // write a PNG of the window after `afterFrames` frames, then quit
     int afterFrames = 60;
+    bool offscreen = false;   // render with no display (SDL's offscreen driver)
+    bool uncapped = false;    // no frame cap (benchmarks): frames as fast as they come
+    bool autopilot = false;   // the autopilot drives each run from its start (demos, benchmarks)
 };
 
 struct AdsOptions {

@@ -13,9 +13,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/DriveScript.h"
+#include "app/LaunchBoot.h"
 #include "app/SimDriver.h"
 #include "platform/ads/SimulatedAdNetwork.h"
-#include "platform/android/DesktopHost.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
@@ -162,7 +162,7 @@ int SimRunner::Run() {
     ::setenv("ALSOFT_DRIVERS", "null", 1);
     AudioModule::Install(AudioModule::Backend::Null);
     ProceduralPose::posing(false);
-    DesktopHost::Install();
+    LaunchBoot::Install();
     if (!o.events.empty()) {
         if (std::string bad = EventsFileError(o.events); !bad.empty()) return Bad(bad);
         AnalyticsService::LogFile(o.events);
@@ -173,7 +173,6 @@ int SimRunner::Run() {
         SdkGDPRConsentDialog::AutoAnswer(*answer);
     else
         return Bad("unknown --consent answer '" + o.consent + "'");
-    RegisterGameScenes();
 
     HeadlessDriver clock(o.fps);
     auto finish = [&](int code) {

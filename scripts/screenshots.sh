@@ -2,8 +2,7 @@
 # Takes the README's picture of each map. A short headless run first plays through the
 # first-run reminder, the tips and the consent question on a scratch profile (and picks
 # the chase camera); then the window build starts each map's run on it under a virtual X
-# server, the autopilot takes the wheel (P, sent with xdotool when it is installed) and a
-# frame is saved.
+# server with the autopilot at the wheel, and a frame is saved.
 # Usage: scripts/screenshots.sh [build dir] [output dir]   (FRAMES=N: the frame to save;
 # MAPS="0 2": only those maps)
 set -euo pipefail
@@ -27,16 +26,10 @@ if command -v sqlite3 >/dev/null; then
 fi
 sleep 1
 for map in ${MAPS:-0 1 2 3}; do
+  # The autopilot drives from the run's start; frames are held to 60 a second, so the
+  # picture is taken FRAMES / 60 seconds after launch.
   DISPLAY="$display" RUSHLANE_DATA_DIR="$profile" \
-    "$game" --scene "Play$map" --mute --screenshot "$out/Play$map.png" --after-frames "${FRAMES:-2500}" >/dev/null 2>&1 &
-  run=$!
-  if command -v xdotool >/dev/null; then
-    sleep 8   # past the fly-in and the countdown
-    if window=$(DISPLAY="$display" xdotool search --name Rushlane 2>/dev/null | head -1) && [[ -n "$window" ]]; then
-      # Held a moment: the game reads the key once a frame.
-      DISPLAY="$display" xdotool windowfocus "$window" keydown p sleep 0.2 keyup p 2>/dev/null || true
-    fi
-  fi
-  wait "$run"
+    "$game" --scene "Play$map" --mute --autopilot --screenshot "$out/Play$map.png" --after-frames "${FRAMES:-2500}" \
+    >/dev/null 2>&1
   echo "$out/Play$map.png"
 done
