@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/core/Clipboard.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 
@@ -21,6 +22,7 @@ struct AppState {
     std::string dataPath;
     std::string persistentPath;
     std::function<bool(const std::string&)> opener;
+    std::function<void(const std::string&)> notice;
     bool quit = false;
     bool focused = true;
     int width = 1280, height = 720;
@@ -106,9 +108,22 @@ bool Application::OpenURL(const std::string& url) {
         return false;
     }
     auto& s = App();
-    return s.opener ? s.opener(url) : DesktopOpen(url);
+    if (s.opener ? s.opener(url) : DesktopOpen(url)) return true;
+    const bool copied = Clipboard::SetText(url);
+    ShowNotice("This page cannot be opened here: " + url + (copied ? " (copied to the clipboard)" : ""));
+    return false;
 }
 void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) { App().opener = std::move(opener); }
+
+void Application::ShowNotice(const std::string& text) {
+    if (App().notice)
+        App().notice(text);
+    else
+        Debug::Log("Notice: " + text);
+}
+void Application::SetNoticeHandler(std::function<void(const std::string&)> handler) {
+    App().notice = std::move(handler);
+}
 
 void Application::Quit() { App().quit = true; }
 bool Application::quitRequested() { return App().quit; }

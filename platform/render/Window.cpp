@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/core/Application.h"
+#include "platform/core/Clipboard.h"
 #include "platform/core/Debug.h"
 #include "platform/input/Input.h"
 #include "platform/render/PresentClock.h"
@@ -184,9 +185,11 @@ Window::Window(const WindowConfig& config) : impl_(std::make_unique<Impl>()) {
     if (config.fullscreen) w.SetFullscreen(true);
     w.UpdateSize();
     Screen::fullScreen(w.Fullscreen());
+    Clipboard::SetBackend([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
 }
 
 Window::~Window() {
+    Clipboard::SetBackend({});
     for (auto& [id, pad] : impl_->pads) SDL_GameControllerClose(pad);
     SDL_GL_DeleteContext(impl_->context);
     SDL_DestroyWindow(impl_->window);

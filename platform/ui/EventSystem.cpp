@@ -2,6 +2,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/input/InputModule.h"
+#include "platform/ui/DesktopNotice.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GUI.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -49,6 +50,7 @@ void EventSystem::Install() {
     InputModule::Install();
     Engine::Get().AddModule(&Instance());
     GUI::Install();
+    DesktopNotice::Install();
 }
 
 void EventSystem::Reset() {
