@@ -238,6 +238,7 @@ int SimRunner::Run() {
     float maxSpeed = 0.0f;
     bool crashed = false;
     std::optional<double> crashTime;
+    int32_t crashGear = 0;
     int continuesLeft = o.continues;
     std::optional<double> continueDeadline;
     double overDeadline = 0.0;
@@ -256,6 +257,7 @@ int SimRunner::Run() {
         if (mgr->over) {
             if (!crashTime) {
                 crashTime = t;
+                crashGear = car->m_GearNum;   // the gauges wind down through the slide
                 overDeadline = clock.seconds() + kOverLimit;
             }
             // A player reads the game-over screen once it is up; an answer before that
@@ -306,7 +308,7 @@ int SimRunner::Run() {
     out["crash_time_s"] = crashed && crashTime ? nlohmann::json(Clean(static_cast<float>(*crashTime))) : nlohmann::json();
     out["coins_total"] = PlayerManager::Instance ? PlayerManager::Instance->Coins() : 0;
     out["max_speed_kmh"] = Clean(maxSpeed);
-    out["gear"] = car->m_GearNum;
+    out["gear"] = crashed ? crashGear : car->m_GearNum;
     out["fuel"] = Clean(car->Fuel);
     out["time_left"] = timer ? nlohmann::json(run->time) : nlohmann::json();
     out["steps"] = counter ? counter->steps : 0;

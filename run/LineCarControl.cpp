@@ -164,8 +164,7 @@ void LineCarControl::Move(float steer, float accel, int32_t brake) {
     CurrentSpeed = speed * 3.6f;
 
     UpdateRevs(dt);
-    // A finished run's gear stands with its other figures until a continue.
-    if (!changeGear && !RunOver()) Gear();
+    if (!changeGear) Gear();
     if (!RunOver()) {
         ChangeGear(dt);
         UpdateSteerSkid(steer, brake);

@@ -80,15 +80,9 @@ float Keys(KeyCode neg1, KeyCode neg2, KeyCode pos1, KeyCode pos2) {
     return v;
 }
 
-// The steering keys of every control scheme, plus Q / E, which only ever tilted.
-float TiltKeys() {
-    return std::clamp(Keys(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D) +
-                          Keys(KeyCode::Q, KeyCode::Q, KeyCode::E, KeyCode::E),
-                      -1.0f, 1.0f);
-}
-
 void EaseKeyTilt(InputState& s, float dt) {
-    const float target = kKeyTilt * TiltKeys();
+    // The steering keys of every control scheme.
+    const float target = kKeyTilt * Keys(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D);
     const float step = kKeyTiltRate * dt;
     s.keyTilt = std::fabs(target - s.keyTilt) <= step ? target : s.keyTilt + (target > s.keyTilt ? step : -step);
 }
@@ -119,8 +113,11 @@ float Input::GetAxis(const std::string& name) {
 }
 
 Vector3 Input::acceleration() {
-    // The left stick's deflection reads as the tilt itself, in g.
-    const float x = St().keyTilt + DeadZone(GetGamepadAxis(GamepadAxis::LeftX));
+    // The left stick's deflection reads as the tilt itself, in g; Q and E tip the device
+    // by half a g at once.
+    float x = St().keyTilt + DeadZone(GetGamepadAxis(GamepadAxis::LeftX));
+    if (GetKey(KeyCode::Q)) x -= 0.5f;
+    if (GetKey(KeyCode::E)) x += 0.5f;
     // A phone held flat in landscape reads about -1 g on z.
     return {std::clamp(x, -1.0f, 1.0f), 0.0f, -1.0f};
 }
