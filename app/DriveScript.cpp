@@ -12,6 +12,9 @@
 namespace {
 using json = nlohmann::json;
 
+// A script is a few lines a second of driving: hours of it stay far below this.
+constexpr size_t kMaxScriptBytes = size_t{64} << 20;
+
 // A pedal is pressed or not: the buttons give nothing in between.
 std::optional<int32_t> Pedal(const json& v) {
     if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
@@ -79,9 +82,9 @@ DriveScript DriveScript::Constant(DriveControls controls) {
 
 std::optional<DriveScript> DriveScript::Load(const std::string& path, std::string& error) {
     std::string why;
-    std::optional<std::string> text = BoundedFile::Read(path, kMaxFileBytes, why);
+    auto text = BoundedFile::Read(path, kMaxScriptBytes, &why);
     if (!text) {
-        error = "cannot read the script file: " + why;
+        error = "cannot read the script file '" + path + "': " + why;
         return std::nullopt;
     }
     std::optional<DriveScript> s = Parse(*text, path, error);

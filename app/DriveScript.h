@@ -23,9 +23,6 @@ public:
         DriveControls controls;
     };
 
-    // A script file is read whole; a longer one is refused.
-    static constexpr size_t kMaxFileBytes = 4u << 20;
-
     // The same controls for the whole run.
     static DriveScript Constant(DriveControls controls);
     // Reads a script file; nullopt with `error` set for a file that is missing, not a

@@ -36,6 +36,7 @@
 #include "sdk/consent/SdkGDPRConsentDialog.h"
 #include "progress/ModeType.h"
 #include "progress/PlayerManager.h"
+#include "progress/TruncateToInt.h"
 #include "run/GameController.h"
 #include "run/GameMgr.h"
 #include "run/LineCarControl.h"
@@ -300,7 +301,7 @@ int SimRunner::Run() {
     // A crashed run's figures are its game-over record's (they stand still from the crash on).
     const OverViewPresenter* over = PanelBase<OverViewPresenter>::Instance.get();
     const bool record = crashed && over;
-    out["score"] = record ? over->overArgs.score : static_cast<int32_t>(run->score);
+    out["score"] = record ? over->overArgs.score : TruncateToInt(run->score);
     out["distance_km"] = Clean(record ? over->overArgs.distance : run->distance);
     out["miss"] = record ? over->overArgs.miss : run->miss;
     out["high_speed_s"] = Clean(record ? over->overArgs.highSpeedTime : run->highSpeedAll);

@@ -7,57 +7,54 @@
 #include <cerrno>
 #include <cstring>
 
+namespace BoundedFile {
 namespace {
-// Closes the descriptor on every way out.
-struct Fd {
-    int fd;
-    ~Fd() {
-        if (fd >= 0) ::close(fd);
-    }
-};
+std::optional<std::string> Fail(std::string* error, int* errorCode, int code, const std::string& why) {
+    if (error) *error = why;
+    if (errorCode) *errorCode = code;
+    return std::nullopt;
+}
 }  // namespace
 
-std::optional<std::string> BoundedFile::Read(const std::string& path, size_t maxBytes, std::string& error) {
-    // Non-blocking, so opening a pipe with no writer returns at once; the kind is then
-    // checked on what was opened, not on a name that may have changed since.
-    Fd f{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
-    if (f.fd < 0) {
-        error = "cannot read '" + path + "': " + std::strerror(errno);
-        return std::nullopt;
+std::optional<std::string> Read(const std::string& path, size_t maxBytes, std::string* error, int* errorCode) {
+    // O_NONBLOCK: opening a FIFO with no writer returns at once instead of waiting.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        int code = errno;
+        return Fail(error, errorCode, code, "cannot open " + path + ": " + std::strerror(code));
     }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
     struct stat st {};
-    if (::fstat(f.fd, &st) != 0) {
-        error = "cannot read '" + path + "': " + std::strerror(errno);
-        return std::nullopt;
+    if (::fstat(fd, &st) != 0) {
+        int code = errno;
+        return Fail(error, errorCode, code, "cannot inspect " + path + ": " + std::strerror(code));
     }
-    if (S_ISDIR(st.st_mode)) {
-        error = "'" + path + "' is a folder, not a file";
-        return std::nullopt;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        error = "'" + path + "' is not a regular file";
-        return std::nullopt;
-    }
-    if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
-        error = "'" + path + "' is larger than " + std::to_string(maxBytes) + " bytes";
-        return std::nullopt;
-    }
-    std::string bytes;
-    char buffer[16384];
+    if (S_ISDIR(st.st_mode)) return Fail(error, errorCode, EISDIR, path + " is a directory");
+    if (!S_ISREG(st.st_mode)) return Fail(error, errorCode, EINVAL, path + " is not a regular file");
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes)
+        return Fail(error, errorCode, EFBIG, path + " is larger than " + std::to_string(maxBytes) + " bytes");
+    std::string data;
+    data.reserve(static_cast<size_t>(st.st_size));
+    char buffer[64 * 1024];
     for (;;) {
-        const ssize_t n = ::read(f.fd, buffer, sizeof buffer);
+        // Never more than one byte past the cap: a file that grew since fstat is caught
+        // without reading what lies beyond.
+        size_t room = maxBytes - data.size();
+        size_t want = room >= sizeof buffer ? sizeof buffer : room + 1;
+        ssize_t n = ::read(fd, buffer, want);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            error = "cannot read '" + path + "': " + std::strerror(errno);
-            return std::nullopt;
+            int code = errno;
+            return Fail(error, errorCode, code, "cannot read " + path + ": " + std::strerror(code));
         }
         if (n == 0) break;
-        bytes.append(buffer, static_cast<size_t>(n));
-        // A file that grows while it is read is held to the same cap.
-        if (bytes.size() > maxBytes) {
-            error = "'" + path + "' is larger than " + std::to_string(maxBytes) + " bytes";
-            return std::nullopt;
-        }
+        data.append(buffer, static_cast<size_t>(n));
+        if (data.size() > maxBytes)
+            return Fail(error, errorCode, EFBIG, path + " is larger than " + std::to_string(maxBytes) + " bytes");
     }
-    return bytes;
+    return data;
 }
+}  // namespace BoundedFile
