@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "platform/core/Clipboard.h"
 #include "platform/core/Debug.h"
@@ -22,7 +23,7 @@ struct AppState {
     std::string dataPath;
     std::string persistentPath;
     std::function<bool(const std::string&)> opener;
-    std::function<void(const std::string&)> notice;
+    std::string notice;   // waiting for the notice overlay
     bool quit = false;
     bool focused = true;
     int width = 1280, height = 720;
@@ -116,14 +117,10 @@ bool Application::OpenURL(const std::string& url) {
 void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) { App().opener = std::move(opener); }
 
 void Application::ShowNotice(const std::string& text) {
-    if (App().notice)
-        App().notice(text);
-    else
-        Debug::Log("Notice: " + text);
+    Debug::Log("Notice: " + text);
+    App().notice = text;
 }
-void Application::SetNoticeHandler(std::function<void(const std::string&)> handler) {
-    App().notice = std::move(handler);
-}
+std::string Application::TakeNotice() { return std::exchange(App().notice, std::string()); }
 
 void Application::Quit() { App().quit = true; }
 bool Application::quitRequested() { return App().quit; }

@@ -32,10 +32,10 @@ public:
     static bool IsWebLink(const std::string& url);
 
     // A short message for the player where a phone's system would have shown its own
-    // sheet (a share, a page that cannot open). The UI layer draws it; without one it is
-    // logged.
+    // sheet (a share, a page that cannot open): logged, and held until the screens' notice
+    // overlay takes it (the latest one wins).
     static void ShowNotice(const std::string& text);
-    static void SetNoticeHandler(std::function<void(const std::string&)> handler);
+    static std::string TakeNotice();
 
     static void Quit();
     static bool quitRequested();

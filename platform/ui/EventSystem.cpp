@@ -2,7 +2,6 @@
 
 #include "platform/input/Input.h"
 #include "platform/input/InputModule.h"
-#include "platform/ui/DesktopNotice.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GUI.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -50,7 +49,6 @@ void EventSystem::Install() {
     InputModule::Install();
     Engine::Get().AddModule(&Instance());
     GUI::Install();
-    DesktopNotice::Install();
 }
 
 void EventSystem::Reset() {

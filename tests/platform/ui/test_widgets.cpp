@@ -2,7 +2,6 @@
 #include "platform/core/Application.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GUI.h"
-#include "platform/ui/DesktopNotice.h"
 
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
@@ -260,26 +259,6 @@ TEST_F(WidgetTest, ALinkTextOpensItsUrlWhenClicked) {
     Click({10, 10});
     Application::SetUrlOpener({});
     EXPECT_EQ(opened, (std::vector<std::string>{"https://rushlane.example/privacy"}));
-}
-
-// ---- DesktopNotice ----
-
-TEST_F(WidgetTest, ANoticeShowsAlongTheBottomForItsSecondsOfRealTimeEvenWhenFrozen) {
-    EventSystem::Install();   // routes Application's notices to the desktop notice
-    auto shown = [] {
-        for (const GuiCommand& c : GUI::recorded())
-            if (c.kind == GuiCommand::Kind::Box && c.text == "Copied") return true;
-        return false;
-    };
-    Application::ShowNotice("Copied");
-    Time::timeScale(0);   // a paused run
-    driver.Step(static_cast<int>((DesktopNotice::kSeconds - 0.5f) * 60));
-    EXPECT_EQ(DesktopNotice::current(), "Copied");
-    EXPECT_TRUE(shown());
-    driver.Step(60);
-    EXPECT_EQ(DesktopNotice::current(), "");
-    EXPECT_FALSE(shown());
-    Time::timeScale(1);
 }
 
 // ---- SlidingToggle ----

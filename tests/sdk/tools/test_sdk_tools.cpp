@@ -108,33 +108,32 @@ TEST_F(SdkToolsTest, ShareHandsTheTextToTheShareSheet) {
 // The desktop has no share sheet and may have no opener: what a phone would hand to the
 // system goes to the clipboard and is shown, so the player can paste or open it by hand.
 TEST_F(SdkToolsTest, WithNoShareSheetOrOpenerTheTextGoesToTheClipboardAndIsShown) {
-    std::vector<std::string> copied, shown;
+    std::vector<std::string> copied;
     Clipboard::SetBackend([&](const std::string& t) {
         copied.push_back(t);
         return true;
     });
-    Application::SetNoticeHandler([&](const std::string& t) { shown.push_back(t); });
+    Application::TakeNotice();
     const std::string link = "https://play.google.com/store/apps/details?id=com.rushlane.game";
 
     SdkTools::ShareOther("com.rushlane.game");
     ASSERT_EQ(copied.size(), 1u);
     EXPECT_EQ(copied[0], Application::productName() + " Great Game. Download Url " + link);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_NE(shown[0].find("Copied to the clipboard"), std::string::npos) << shown[0];
+    std::string shown = Application::TakeNotice();
+    EXPECT_NE(shown.find("Copied to the clipboard"), std::string::npos) << shown;
 
     Application::SetUrlOpener([](const std::string&) { return false; });   // no desktop opener
     SdkTools::OpenGooglePlay("com.rushlane.game");
     ASSERT_EQ(copied.size(), 2u);
     EXPECT_EQ(copied[1], link);
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_NE(shown[1].find(link), std::string::npos) << shown[1];
+    shown = Application::TakeNotice();
+    EXPECT_NE(shown.find(link), std::string::npos) << shown;
 
     Clipboard::SetBackend({});   // no clipboard either: the address is still shown
     SdkTools::OpenGooglePlay("com.rushlane.game");
-    ASSERT_EQ(shown.size(), 3u);
-    EXPECT_NE(shown[2].find(link), std::string::npos);
-    EXPECT_EQ(shown[2].find("copied"), std::string::npos) << shown[2];
-    Application::SetNoticeHandler({});
+    shown = Application::TakeNotice();
+    EXPECT_NE(shown.find(link), std::string::npos);
+    EXPECT_EQ(shown.find("copied"), std::string::npos) << shown;
 }
 
 TEST_F(SdkToolsTest, RateRunsTheReviewFlow) {
