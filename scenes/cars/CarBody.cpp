@@ -32,7 +32,7 @@ float BottomY(const CarShape& s, float z) {
 std::vector<float> Stations(const CarShape& s) {
     const float half = s.length * 0.5f;
     std::vector<float> z;
-    for (float at = -half; at < half; at += 0.22f) z.push_back(at);
+    for (float at = -half; at < half; at += 0.28f) z.push_back(at);
     z.push_back(half);
     const float r = ArchRadius(s);
     for (float axle : {s.frontAxle, s.rearAxle})
@@ -88,10 +88,11 @@ float Mid(const std::vector<LoftSection>& st, int s) { return (st[size_t(s)].z +
 void LowerBody(const CarShape& s, const std::vector<float>& z, ModelKit& kit) {
     std::vector<LoftSection> st;
     for (float at : z) st.push_back(Lower(s, at));
-    // Edges: 0 underside, 1 and 9 the black sills, 2 3 / 7 8 the sides, 4 6 the shoulders, 5 the top.
+    // Edges: 0 underside (never seen from above the road, so not drawn), 1 and 9 the black
+    // sills, 2 3 / 7 8 the sides, 4 6 the shoulders, 5 the top.
     auto inCabin = [&](int seg) { const float m = Mid(st, seg); return m < s.cowlZ && m > s.glassEndZ; };
     auto inBed = [&](int seg) { return s.bed && Mid(st, seg) <= s.glassEndZ; };
-    kit.Loft(Look::Trim, st, [&](int e, int) { return e == 0 || e == 1 || e == 9; });
+    kit.Loft(Look::Trim, st, [&](int e, int) { return e == 1 || e == 9; });
     kit.Loft(Look::Paint, st, [&](int e, int seg) {
         if (e == 0 || e == 1 || e == 9) return false;
         if (e == 5) return !inCabin(seg) && !inBed(seg);

@@ -74,7 +74,7 @@ Transform* Axle(const std::string& name, Transform* parent, float z) {
     Transform* axle = Node(name, parent, {0.0f, car.wheelRadius, z})->transform();
     const float x = car.halfWidth - car.tyreWidth * 0.5f - 0.04f;
     for (float s : {-1.0f, 1.0f}) Node(name + (s < 0 ? "L" : "R"), axle, {s * x, 0.0f, 0.0f});
-    WheelModel::DressAxle(axle, car.wheelRadius, car.tyreWidth, x);
+    WheelModel::DressAxle(axle, car.wheelRadius, car.tyreWidth, x, true);
     return axle;
 }
 

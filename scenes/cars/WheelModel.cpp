@@ -32,11 +32,11 @@ const WheelMeshes& Meshes(float radius, float width, float track) {
     return it->second;
 }
 
-void DressAxle(Transform* axle, float radius, float width, float track) {
+void DressAxle(Transform* axle, float radius, float width, float track, bool spokes) {
     if (!Graphics::drawn()) return;
     const WheelMeshes& m = Meshes(radius, width, track);
     ModelParts::Shape("Tyres", axle, m.tyre, VehicleLooks::Of(Look::Tyre), Vector3::zero());
-    ModelParts::Shape("Spokes", axle, m.spokes, VehicleLooks::Of(Look::Chrome), Vector3::zero());
+    if (spokes) ModelParts::Shape("Spokes", axle, m.spokes, VehicleLooks::Of(Look::Chrome), Vector3::zero());
 }
 
 void Dress(Transform* wheel, float radius, float width) {

@@ -15,6 +15,7 @@ namespace WheelModel {
 const WheelMeshes& Meshes(float radius, float width, float track = 0);
 // The drawn wheel ("Tyre" with "Spokes" inside it) under `wheel`, centred on it.
 void Dress(Transform* wheel, float radius, float width);
-// Both wheels of an axle drawn on the axle itself (they turn together), in two draws.
-void DressAxle(Transform* axle, float radius, float width, float track);
+// Both wheels of an axle drawn on the axle itself (they turn together): the tyres in one
+// draw, and the spokes in another where someone watches them turn (`spokes`).
+void DressAxle(Transform* axle, float radius, float width, float track, bool spokes);
 }  // namespace WheelModel

@@ -140,7 +140,8 @@ GameObject* Lamps(const std::string& name, Transform* parent, float x, float y, 
 Transform* Axle(const std::string& name, Transform* parent, const Kind& k, const Build& b, float z) {
     Transform* axle = Child(name, parent, {0.0f, k.wheelRadius, z})->transform();
     for (float s : {-1.0f, 1.0f}) Child(name + (s < 0 ? "L" : "R"), axle, {s * b.track, 0.0f, 0.0f});
-    WheelModel::DressAxle(axle, k.wheelRadius, b.tyreWidth, b.track);
+    // Traffic passes too fast for anyone to watch its spokes: tyres only.
+    WheelModel::DressAxle(axle, k.wheelRadius, b.tyreWidth, b.track, false);
     return axle;
 }
 
