@@ -1,8 +1,8 @@
 #pragma once
-// "Garage", for now: a plain screen to pick one of the open maps and one of the four
-// modes, and a Play button that starts a run on the current map (its run scene "Play" +
-// map id, in the mode chosen for it). Buying cars and opening maps come with the real
-// garage and map screens.
+// "Garage": the garage screen over its 3D studio (the car on a turntable, an orbit
+// camera), and the way on to a run: for now a plain picker of the open maps and the four
+// modes stands in for the map and mode pages, with a Play button that starts a run on
+// the current map (its run scene "Play" + map id, in the mode chosen for it).
 #include <string>
 
 #include "progress/ModeType.h"
