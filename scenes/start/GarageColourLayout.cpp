@@ -124,5 +124,6 @@ void GarageColourLayout::Build(CarsViewPresenter* p, Transform* root, Vector2 pa
     Label("txtPrice", apply->transform(), NumberFormat::Int(CarsViewPresenter::kRepaintPrice), L::Right, {-14, 0}, {56, 30}, 17,
           TextAnchor::MiddleRight, S::kInk);
     p->btnApplyColor = apply;
+    p->imgColor = page;
     page->gameObject()->SetActive(false);
 }

@@ -291,6 +291,10 @@ TEST_F(SceneTest, StartMakesTheContextAndTheGarageStartsTheChosenMapAndMode) {
         GameObject* go = GameObject::Find(name);
         return go ? go->GetComponent<Button>() : nullptr;
     };
+    // Play in the garage leads on to the maps and modes.
+    driver.Step(2);
+    ASSERT_TRUE(button("btnNext"));
+    Tap(button("btnNext"));
     // A fresh profile: map 1 is for sale and cannot be chosen; map 3 is open.
     ASSERT_TRUE(button("btnMap1") && button("btnMap3") && button("btnModeTimer") && button("btnPlay"));
     EXPECT_FALSE(button("btnMap1")->interactable());
