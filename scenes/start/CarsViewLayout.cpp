@@ -186,10 +186,11 @@ void LockGroups(CarsViewPresenter* p, Transform* root) {
     // A lock badge over the car; the unlock burst plays from it.
     RectTransform* badge = L::Place(DefaultControls::CreateObject("unLockAni", lt), L::Top, {-170, -96}, {120, 120});
     auto* burst = badge->gameObject()->AddComponent<UnLockAni>();
-    Image* ray0 = Plain("image0", badge->transform(), L::Centre, {0, 0}, {150, 14}, Color::white());
-    ray0->sprite(S::Rounded({150, 14}, 7, {1, 0.85f, 0.3f, 0.75f}, {1, 0.6f, 0.1f, 0.2f}));
-    Image* ray1 = Plain("image1", badge->transform(), L::Centre, {0, 0}, {14, 150}, Color::white());
-    ray1->sprite(S::Rounded({14, 150}, 7, {1, 0.85f, 0.3f, 0.75f}, {1, 0.6f, 0.1f, 0.2f}));
+    // Two starbursts that turn against each other while the unlock plays.
+    Image* ray0 = Plain("image0", badge->transform(), L::Centre, {0, 0}, {170, 170}, Color::white());
+    ray0->sprite(S::Burst(170, 8, {1, 0.82f, 0.3f, 0.9f}));
+    Image* ray1 = Plain("image1", badge->transform(), L::Centre, {0, 0}, {130, 130}, Color::white());
+    ray1->sprite(S::Burst(130, 5, {1, 0.95f, 0.7f, 0.8f}));
     burst->image0 = ray0->transform();
     burst->image1 = ray1->transform();
     Image* disc = Plain("Lock", badge->transform(), L::Centre, {0, 0}, {64, 64}, Color::white());
@@ -197,15 +198,15 @@ void LockGroups(CarsViewPresenter* p, Transform* root) {
     Label("Text", disc->transform(), "LOCKED", L::Centre, {0, 0}, {64, 20}, 11, TextAnchor::MiddleCenter, S::kGold, true);
     p->unLockAni = burst;
 
-    Button* buy = StyledButton("btnBuyCar", lt, "", L::Bottom, {-150, 16}, {230, 58}, S::kGo, S::kGoDark);
+    Button* buy = StyledButton("btnBuyCar", lt, "", L::Bottom, {-140, 16}, {250, 58}, S::kGo, S::kGoDark);
     p->btnBuyCar = buy;
     Transform* bt = buy->transform();
-    Label("Caption", bt, "UNLOCK", L::Left, {16, 0}, {100, 30}, 20, TextAnchor::MiddleLeft, S::kInk, true);
+    Label("Caption", bt, "UNLOCK", L::Left, {14, 0}, {96, 30}, 19, TextAnchor::MiddleLeft, S::kInk, true);
     // The two price groups: coins, or advertisements still to watch.
-    RectTransform* coins = L::Place(DefaultControls::CreateObject("priceCoins", bt), L::Right, {-12, 0}, {110, 36});
+    RectTransform* coins = L::Place(DefaultControls::CreateObject("priceCoins", bt), L::Right, {-12, 0}, {112, 36});
     CoinIcon("Coin", coins->transform(), L::Left, {0, 0}, 22);
     p->txtCarCoinC = Label("txtCarCoinC", coins->transform(), "0", L::Right, {0, 0}, {84, 32}, 20, TextAnchor::MiddleRight, S::kInk, true);
-    RectTransform* ads = L::Place(DefaultControls::CreateObject("priceAds", bt), L::Right, {-12, 0}, {110, 36});
+    RectTransform* ads = L::Place(DefaultControls::CreateObject("priceAds", bt), L::Right, {-12, 0}, {100, 36});
     Image* tv = Plain("Ad", ads->transform(), L::Left, {0, 0}, {34, 24}, Color::white());
     tv->sprite(S::Rounded({34, 24}, 5, {1, 1, 1, 1}, {0.8f, 0.85f, 0.9f, 1}));
     Label("Text", tv->transform(), "AD", L::Centre, {0, 0}, {34, 24}, 12, TextAnchor::MiddleCenter, S::kGoDark, true);

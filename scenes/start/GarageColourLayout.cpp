@@ -25,8 +25,8 @@ namespace S = GarageStyle;
 
 constexpr int kColumns = 6;
 constexpr float kSwatch = 38, kSwatchStep = 47;
-constexpr int kShadeSide = 96;   // the shade panel, one unit per texture pixel
-const Vector2 kHueSize{18, 96};
+constexpr int kShadeSide = 80;   // the shade panel, one unit per texture pixel
+const Vector2 kHueSize{18, 80};
 
 Text* Label(const std::string& name, Transform* parent, const std::string& text, Vector2 anchor, Vector2 offset, Vector2 size,
             int fontSize, TextAnchor align, Color color) {
@@ -38,8 +38,12 @@ Text* Label(const std::string& name, Transform* parent, const std::string& text,
 Button* Swatch(const std::string& name, Transform* parent, Vector2 offset, Color paint) {
     Button* b = L::AddButton(name, parent, "", L::TopLeft, offset, {kSwatch, kSwatch});
     auto* img = b->GetComponent<Image>();
-    img->sprite(S::Disc(kSwatch, Color::white(), {1, 1, 1, 0.8f}, 2));
+    img->sprite(S::Disc(kSwatch, Color::white()));
     img->color(paint);
+    // A light ring of its own, so that dark paints stand out from the page.
+    Image* ring = L::AddImage("Ring", b->transform(), L::Centre, {0, 0}, {kSwatch, kSwatch}, Color::white());
+    ring->sprite(S::Disc(kSwatch, Color::clear(), {1, 1, 1, 0.7f}, 2));
+    ring->raycastTarget(false);
     return b;
 }
 
@@ -83,17 +87,19 @@ Button* Picker(Transform* page, Vector2 at) {
     slider->SetValueWithoutNotify(0.0f);
     manager->sliderCRGB = slider;
 
-    Button* preview = Swatch("colorShow", g, {kShadeSide + 42.0f, -8}, Color::white());
-    preview->GetComponent<RectTransform>()->sizeDelta({52, 52});
-    preview->GetComponent<Image>()->sprite(S::Disc(52, Color::white(), {1, 1, 1, 0.9f}, 2.5f));
-    Label("txtTry", g, "TAP TO\nTRY", L::TopLeft, {kShadeSide + 36.0f, -64}, {64, 32}, 11, TextAnchor::MiddleCenter, S::kInkDim);
+    Button* preview = L::AddButton("colorShow", g, "", L::TopLeft, {kShadeSide + 42.0f, -2}, {52, 52});
+    preview->GetComponent<Image>()->sprite(S::Disc(52, Color::white()));
+    Image* ring = L::AddImage("Ring", preview->transform(), L::Centre, {0, 0}, {52, 52}, Color::white());
+    ring->sprite(S::Disc(52, Color::clear(), {1, 1, 1, 0.9f}, 2.5f));
+    ring->raycastTarget(false);
+    Label("txtTry", g, "TAP TO TRY", L::TopLeft, {kShadeSide + 30.0f, -58}, {76, 20}, 11, TextAnchor::MiddleCenter, S::kInkDim);
     manager->colorShow = preview->GetComponent<Image>();
     return preview;
 }
 }  // namespace
 
 void GarageColourLayout::Build(CarsViewPresenter* p, Transform* root, Vector2 pageSize) {
-    const Vector2 size{pageSize.x, pageSize.y + 26};
+    const Vector2 size{pageSize.x, pageSize.y + 40};
     Image* page = L::AddImage("imgColor", root, L::Right, {0, -9}, size, Color::white());
     S::Panel(page, size, 12);
     Transform* t = page->transform();

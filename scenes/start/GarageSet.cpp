@@ -27,9 +27,10 @@ constexpr float kStartPitch = 12.0f;
 constexpr float kOrbitDistance = 9.6f;
 const Vector3 kFocus{0, 0.75f, 0};
 // The paint view: low at the car's side, looking at the door.
-constexpr float kPaintYaw = 112.0f;
-constexpr float kPaintPitch = 6.0f;
-constexpr float kPaintDistance = 6.4f;
+constexpr float kPaintYaw = 118.0f;
+constexpr float kPaintPitch = 8.0f;
+constexpr float kPaintDistance = 8.4f;
+constexpr float kPaintAside = 2.3f;   // m the view steps right, so the car stands clear of the page
 
 std::shared_ptr<Material> Matte(Color c, const std::string& name) { return Material::Create(c, name); }
 
@@ -115,7 +116,7 @@ GarageSetParts GarageSet::Build() {
     // The paint view's marker sits so that the paint mode's easing ends on the wanted view
     // (see CameraRotate: the camera ends at focus − rotation · (focus − marker)).
     const Quaternion paintRotation = Quaternion::Euler(kPaintPitch, kPaintYaw, 0);
-    const Vector3 paintAt = OrbitPosition(kPaintPitch, kPaintYaw, kPaintDistance);
+    const Vector3 paintAt = OrbitPosition(kPaintPitch, kPaintYaw, kPaintDistance) + paintRotation * Vector3::right() * kPaintAside;
     const Vector3 marker = kFocus - Quaternion::Inverse(paintRotation) * (kFocus - paintAt);
     GameObject* bodyColor = Node("bodyColor", nullptr, marker);
     bodyColor->transform()->rotation(paintRotation);

@@ -88,6 +88,28 @@ std::shared_ptr<Sprite> Disc(float diameter, Color fill, Color edge, float ring)
     return sprite;
 }
 
+std::shared_ptr<Sprite> Burst(float diameter, int rays, Color color) {
+    static std::map<std::tuple<int, int, int>, std::shared_ptr<Sprite>> cache;
+    auto& sprite = cache[{static_cast<int>(diameter), rays, Pack(color)}];
+    if (sprite) return sprite;
+    const int n = std::max(2, static_cast<int>(std::lround(diameter * kSupersample)));
+    auto tex = std::make_shared<Texture2D>(n, n);
+    const float half = 0.5f * static_cast<float>(n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - half) / half, dy = (static_cast<float>(y) + 0.5f - half) / half;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            if (r >= 1) continue;
+            const float ray = std::pow(0.5f + 0.5f * std::cos(static_cast<float>(rays) * std::atan2(dy, dx)), 6.0f);
+            Color c = color;
+            c.a *= ray * (1.0f - r) * (1.0f - r);
+            tex->SetPixel(x, y, c);
+        }
+    tex->Apply();
+    sprite = Sprite::Create(tex, Rect(0, 0, static_cast<float>(n), static_cast<float>(n)), {0.5f, 0.5f}, 100.0f * kSupersample);
+    return sprite;
+}
+
 void Panel(Image* img, Vector2 size, float radius) {
     if (!img) return;
     img->sprite(Rounded(size, radius, kPanelTop, kPanelBottom, kPanelEdge, 1.5f));

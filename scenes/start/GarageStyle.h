@@ -55,6 +55,9 @@ std::shared_ptr<Sprite> Rounded(Vector2 size, float radius, Color top, Color bot
 // A disc of `diameter` units with a ring of `ring` units in `edge`.
 std::shared_ptr<Sprite> Disc(float diameter, Color fill, Color edge = Color::clear(), float ring = 0);
 
+// A starburst of `rays` soft rays in `color`, fading out from the middle.
+std::shared_ptr<Sprite> Burst(float diameter, int rays, Color color);
+
 // A dark rounded panel sized to the image's rectangle.
 void Panel(Image* img, Vector2 size, float radius = 10);
 // A button of `size` in a top/bottom gradient, its label in ink with a drop shadow.

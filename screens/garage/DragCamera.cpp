@@ -12,6 +12,8 @@ constexpr float kStickDeadZone = 0.2f;
 
 bool AnyPress() {
     if (Input::GetMouseButtonDown(0) || Input::GetMouseButtonDown(1)) return true;
+    for (const PointerEvent& e : Input::pointerEvents())
+        if (e.type == PointerEvent::Type::Down) return true;
     for (int k = static_cast<int>(KeyCode::A); k < static_cast<int>(KeyCode::Count); ++k)
         if (Input::GetKeyDown(static_cast<KeyCode>(k))) return true;
     for (int b = 0; b < static_cast<int>(GamepadButton::Count); ++b)
@@ -84,6 +86,8 @@ void DragCamera::Update() {
         if (cr) cr->Drag(turn.x, turn.y);
     }
     if (!canWander) return;
+    // The paint view stays while the colour page is open.
+    if (cr && cr->setTarget) time = 0;
     if (!cr || !cr->drag) time += Time::deltaTime();
     if (!wander && time > kWanderAfter && cm && cr) {
         wander = true;

@@ -1,7 +1,8 @@
 #pragma once
 // The touch area over the garage's 3D view. A finger or the mouse dragged on it turns
 // the orbit camera; Q / E and a gamepad's right stick turn it too. With `canWander`, 8 s
-// without a finger on it start the camera tour, and the next input stops it.
+// without input (and outside the paint view) start the camera tour, and the next input
+// stops it.
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Vector2.h"
