@@ -4,8 +4,9 @@
 # the chase camera); then the window build starts each map's run on it under a virtual X
 # server, the autopilot takes the wheel (P, sent with xdotool when it is installed) and a
 # frame is saved.
+# Then the garage: its statistics page, and its colour page with a paint tried on.
 # Usage: scripts/screenshots.sh [build dir] [output dir]   (FRAMES=N: the frame to save;
-# MAPS="0 2": only those maps)
+# MAPS="0 2": only those maps; PAGES="garage": only that garage page, PAGES="": none)
 set -euo pipefail
 build=${1:-build/release}
 out=${2:-docs/screenshots}
@@ -39,4 +40,22 @@ for map in ${MAPS:-0 1 2 3}; do
   fi
   wait "$run"
   echo "$out/Play$map.png"
+done
+# The colour page is opened by clicks (PAINT, then the green paint) at their places in the
+# 1280 × 720 window; the picture is saved well after them.
+for page in ${PAGES-garage garage-colour}; do
+  frames=150
+  [[ $page == garage-colour ]] && frames=2400
+  DISPLAY="$display" RUSHLANE_DATA_DIR="$profile" \
+    "$game" --scene Garage --mute --screenshot "$out/$page.png" --after-frames "$frames" >/dev/null 2>&1 &
+  run=$!
+  if [[ $page == garage-colour ]] && command -v xdotool >/dev/null; then
+    sleep 4
+    for at in "115 661" "1060 236"; do
+      DISPLAY="$display" xdotool mousemove $at sleep 0.2 mousedown 1 sleep 0.2 mouseup 1 2>/dev/null || true
+      sleep 1
+    done
+  fi
+  wait "$run"
+  echo "$out/$page.png"
 done

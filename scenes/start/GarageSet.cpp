@@ -42,7 +42,7 @@ std::shared_ptr<Material> Glowing(Color c, const std::string& name) {
 
 void Lights() {
     RenderSettings::Reset();
-    RenderSettings::ambientLight({0.34f, 0.36f, 0.42f, 1});
+    RenderSettings::ambientLight({0.40f, 0.42f, 0.48f, 1});
     RenderSettings::skyColor(kStudio);
     RenderSettings::fog(true);
     RenderSettings::fogColor(kStudio);
@@ -104,7 +104,8 @@ GarageSetParts GarageSet::Build() {
     Lights();
     Studio();
 
-    GameObject* container = Node("CarContainer", nullptr);
+    // Turned back a little: the opening spin brings the car round to face the camera.
+    GameObject* container = Node("CarContainer", nullptr, Vector3::zero(), {0, -45, 0});
     Shape("Turntable", container->transform(), Mesh::Cylinder(3.2f, 0.06f, 64), Matte({0.2f, 0.21f, 0.24f, 1}, "GarageTurntable"),
           {0, 0.03f, 0});
     parts.turntable = container->AddComponent<CarContainerRotate>();

@@ -39,6 +39,7 @@ void GarageTour::Pose() {
     const Vector3 centre = focus->position();
     transform()->position(centre + Vector3(-std::sin(rad) * radius, rise, -std::cos(rad) * radius));
     transform()->LookAt(centre + Vector3(0, 0.35f, 0));
+    transform()->Rotate(Vector3::up(), aside, Space::World);
     if (fade) {
         // From black as a lap begins, to black as it ends.
         const float lapLength = degreesPerSecond > 0 ? kLapDegrees / degreesPerSecond : 0.0f;

@@ -15,8 +15,9 @@ class GarageTour : public MonoBehaviour {
 public:
     Ref<Transform> focus;         // scene data: the point the tour looks at
     Ref<Image> fade;              // scene data: a full-screen cover faded at each lap
-    float radius = 6.5f;          // m from the focus
-    float height = 1.6f;          // m above the focus, at the middle of the swing
+    float radius = 10.0f;         // m from the focus
+    float height = 1.8f;          // m above the focus, at the middle of the swing
+    float aside = 12;             // degrees the view turns right of the focus (the car stands left)
     float swing = 0.7f;           // m the camera rises and sinks
     float degreesPerSecond = 9;   // the dolly's speed round the car
     float fadeTime = 0.8f;        // s of each fade from black
