@@ -196,6 +196,10 @@ void CarsViewPresenter::ShowPanel() {
     SetActive(imgColor, false);
     SetActive(btnNextCar, true);
     SetActive(btnPreCar, true);
+    // The statistics page and the paint view exclude each other, however the colour page
+    // was left (the settings close onto this).
+    SetActive(imgColorSelect, false);
+    if (cameraRotate) cameraRotate->ClearTarget();
 }
 
 void CarsViewPresenter::UpdateCoins(bool showParticel) {
@@ -438,12 +442,15 @@ void CarsViewPresenter::ShowMapSelection() {
         Debug::Log("Garage: no map selection in this scene");
 }
 
-// The settings panel (SetViewPresenter's ShowSeting).
+// The settings panel (SetViewPresenter's ShowSeting), which shows this panel again when
+// it closes. Without one the garage comes straight back.
 void CarsViewPresenter::ShowSettings() {
-    if (settings)
+    if (settings) {
         settings();
-    else
-        Debug::Log("Garage: no settings panel in this scene");
+        return;
+    }
+    Debug::Log("Garage: no settings panel in this scene");
+    ShowPanel();
 }
 
 void CarsViewPresenter::OnBtnBackClick() {

@@ -223,6 +223,18 @@ TEST_F(GarageTest, ATriedPaintIsOnlyAPreviewUntilBoughtAndBackPutsTheStoredOneBa
     EXPECT_EQ(Prefs::GetColor(current().CarnName(), Color::clear()), tried);
 }
 
+TEST_F(GarageTest, GoingToTheSettingsFromThePaintShopDropsThePreviewAndThePaintView) {
+    const Color stored = current().color;
+    Tap(garage()->btnColor);
+    Tap(garage()->btnColors[4]);
+    Tap(garage()->btnSet);   // no settings panel in this scene yet: the garage comes straight back
+    EXPECT_FALSE(garage()->ColorPageOpen());
+    EXPECT_TRUE(Shown(garage()->imgData));
+    EXPECT_TRUE(Shown(garage()->btnNextCar));
+    EXPECT_FALSE(garage()->cameraRotate->setTarget);
+    EXPECT_EQ(BodyPaint(), stored);
+}
+
 TEST_F(GarageTest, TheFreePickersPreviewIsOneMorePaintToTry) {
     Tap(garage()->btnColor);
     driver.Step();
