@@ -1,13 +1,17 @@
 #include "app/DriveScript.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/BoundedFile.h"
+
 namespace {
 using json = nlohmann::json;
+
+// A script is a few lines a second of driving: hours of it stay far below this.
+constexpr size_t kMaxScriptBytes = size_t{64} << 20;
 
 // A pedal is pressed or not: the buttons give nothing in between.
 std::optional<int32_t> Pedal(const json& v) {
@@ -55,14 +59,13 @@ DriveScript DriveScript::Constant(DriveControls controls) {
 }
 
 std::optional<DriveScript> DriveScript::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read the script file '" + path + "'";
+    std::string why;
+    auto text = BoundedFile::Read(path, kMaxScriptBytes, &why);
+    if (!text) {
+        error = "cannot read the script file '" + path + "': " + why;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, error);
+    return Parse(*text, path, error);
 }
 
 std::optional<DriveScript> DriveScript::Parse(const std::string& text, const std::string& source, std::string& error) {

@@ -36,6 +36,7 @@
 #include "sdk/consent/SdkGDPRConsentDialog.h"
 #include "progress/ModeType.h"
 #include "progress/PlayerManager.h"
+#include "progress/TruncateToInt.h"
 #include "run/GameController.h"
 #include "run/GameMgr.h"
 #include "run/LineCarControl.h"
@@ -164,6 +165,7 @@ int SimRunner::Run() {
         return code;
     };
 
+    StartScene::ContinueTo(kGarageScene);   // straight through, past the menu
     SceneManager::LoadSceneNow(kStartScene);
     if (!clock.RunUntil([] { return SceneManager::activeSceneName() == kGarageScene; },
                         static_cast<int64_t>(kBootLimit * o.fps))) {
@@ -273,7 +275,7 @@ int SimRunner::Run() {
     nlohmann::json out;
     // A crash's score is the game-over record's: the slide after it still adds to the run.
     const OverViewPresenter* over = PanelBase<OverViewPresenter>::Instance.get();
-    out["score"] = crashed && over ? over->overArgs.score : static_cast<int32_t>(run->score);
+    out["score"] = crashed && over ? over->overArgs.score : TruncateToInt(run->score);
     out["distance_km"] = Clean(run->distance);
     out["miss"] = run->miss;
     out["high_speed_s"] = Clean(run->highSpeedAll);

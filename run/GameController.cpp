@@ -10,6 +10,7 @@
 #include "progress/MapManager.h"
 #include "progress/PlayerManager.h"
 #include "progress/SetManager.h"
+#include "progress/TruncateToInt.h"
 #include "run/AchievementUnlock.h"
 #include "run/DrivingInputLink.h"
 #include "run/GameMgr.h"
@@ -197,12 +198,12 @@ void GameController::CheckSpeed() {
             Hud()->ShowOrHideHighSpeed(true);
         }
         score += kHighSpeedPointsPerSecond * dt;
-        if (Hud()) Hud()->UpdateScore(static_cast<int32_t>(score));
+        if (Hud()) Hud()->UpdateScore(TruncateToInt(score));
         return;
     }
     if (kmh >= GameMgr::MiddleSpeed) {
         score += kMiddleSpeedPointsPerSecond * dt;
-        if (Hud()) Hud()->UpdateScore(static_cast<int32_t>(score));
+        if (Hud()) Hud()->UpdateScore(TruncateToInt(score));
     }
     highSpeedOnce = 0.0f;
     if (Hud()) Hud()->ShowOrHideHighSpeed(false);
@@ -327,7 +328,7 @@ void GameController::UpdateTime() {
 }
 
 void GameController::CarTimeOver() {
-    if (PlayerManager* pm = PlayerManager::Instance) pm->Score2(static_cast<int32_t>(score));
+    if (PlayerManager* pm = PlayerManager::Instance) pm->Score2(TruncateToInt(score));
     // The clock ends the run the way a crash does, only with no car hit.
     GameMgr* mgr = GameMgr::Instance;
     if (mgr && !mgr->over) {
@@ -352,14 +353,14 @@ void GameController::CarCollisionOver(GameObject* other) {
     if (car && car->fontLight) car->fontLight->SetActive(false);
 
     const ::ModeType mode = CurrentMode();
-    StoreBestScore(mode, static_cast<int32_t>(score));
+    StoreBestScore(mode, TruncateToInt(score));
 
     if (other) TrafficLink::HideAICar(other);
     if (car) car->CollisionOver(true);
 
     OverRecord record;
     record.modeType = mode;
-    record.score = static_cast<int32_t>(score);
+    record.score = TruncateToInt(score);
     record.distance = distance;
     record.miss = miss;
     record.highSpeedTime = highSpeedAll;

@@ -3,7 +3,6 @@
 #include "bridge/GameManager.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
@@ -13,7 +12,6 @@
 #include "platform/math/NumberFormat.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -28,7 +26,10 @@
 #include "run/AchievementUnlock.h"
 #include "run/MusicName.h"
 #include "run/SoundManager.h"
+#include "screens/CanvasMatch.h"
+#include "screens/MapViewPresenter.h"
 #include "screens/MessageWindow.h"
+#include "screens/SetViewPresenter.h"
 #include "screens/UiSound.h"
 #include "screens/UiTransform.h"
 #include "screens/anim/IMGAni.h"
@@ -38,7 +39,6 @@
 #include "screens/garage/CameraRotate.h"
 
 namespace {
-constexpr float kWideScreen = 1.7791667f;   // 854 / 480: wider screens match the height
 // Bar fills: a statistic's value over the value of a full bar.
 constexpr float kFullSpeed = 200, kFullBrake = 20, kFullFuel = 10, kFullAcc = 10;
 // Delays of the unlocked layout's slides, acceleration first.
@@ -150,12 +150,7 @@ void CarsViewPresenter::Awake() {
     RegisterBtn(btnSet.get(), RegisterNull([this] { OnBtnSetClick(); }));
     RegisterBtn(btnShare.get(), RegisterNull([this] { OnBtnShareClick(); }));
     if (messageWindow) messageWindow->Init();
-    if (Transform* parent = transform()->parent()) {
-        if (auto* scaler = parent->GetComponent<CanvasScaler>()) {
-            const float ratio = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
-            scaler->matchWidthOrHeight(ratio >= kWideScreen ? 1.0f : 0.0f);
-        }
-    }
+    CanvasMatch::ApplyToParentOf(transform());
 }
 
 void CarsViewPresenter::Start() { start_ = StartCoroutine(StartRoutine()); }
@@ -163,6 +158,12 @@ void CarsViewPresenter::Start() { start_ = StartCoroutine(StartRoutine()); }
 Routine CarsViewPresenter::StartRoutine() {
     auto frame = NextFrame();
     co_await frame;
+    TakeHomePositions();
+    ShowPanel();
+}
+
+void CarsViewPresenter::TakeHomePositions() {
+    homesTaken_ = true;
     auto home = [](const Ref<Button>& b) { return b ? UiTransform::LocalPosition(b->transform()) : Vector3::zero(); };
     btnUpSpeedShowPos = home(btnUpSpeed);
     btnUpBrakeShowPos = home(btnUpBrake);
@@ -178,12 +179,13 @@ Routine CarsViewPresenter::StartRoutine() {
     FUELShowPos = rowHome(FUEL);
     BRAKEShowPos = rowHome(BRAKE);
     SPDShowPos = rowHome(SPD);
-    ShowPanel();
 }
 
 // ---- showing ----
 
 void CarsViewPresenter::ShowPanel() {
+    // Shown before its start routine could take them (left for the map page at once).
+    if (!homesTaken_) TakeHomePositions();
     PanelBase::ShowPanel();
     SetActive(CarPos, true);
     ShowCurrCar();
@@ -434,19 +436,21 @@ void CarsViewPresenter::OnBtnNextClick() {
     ShowMapSelection();
 }
 
-// The map and mode pages (MapViewPresenter's ShowPanel, then ShowScene(true)).
+// The map and mode pages, over the garage.
 void CarsViewPresenter::ShowMapSelection() {
-    if (mapSelection)
-        mapSelection();
-    else
+    if (MapViewPresenter* maps = PanelBase<MapViewPresenter>::Instance.get()) {
+        maps->ShowPanel();
+        maps->ShowScene(true);
+    } else {
         Debug::Log("Garage: no map selection in this scene");
+    }
 }
 
-// The settings panel (SetViewPresenter's ShowSeting), which shows this panel again when
-// it closes. Without one the garage comes straight back.
+// The settings panel, which shows this panel again when it closes. Without one the
+// garage comes straight back.
 void CarsViewPresenter::ShowSettings() {
-    if (settings) {
-        settings();
+    if (SetViewPresenter* set = PanelBase<SetViewPresenter>::Instance.get()) {
+        set->ShowSeting();
         return;
     }
     Debug::Log("Garage: no settings panel in this scene");

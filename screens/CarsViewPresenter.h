@@ -9,7 +9,6 @@
 // (imgColor). A colour tried on the colour page is only a preview until it is bought:
 // leaving the page with the back button puts the stored paint back.
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,12 +74,6 @@ public:
     Vector3 rightMove0 = kRightMove0, rightMove1 = kRightMove1;
     std::string Max = "Max";
 
-    // Where the other screens of the scene are reached. The map selection and the
-    // settings are scene data until their panels join the scene: empty, the buttons
-    // only play their sound and log.
-    std::function<void()> mapSelection;
-    std::function<void()> settings;
-
     void ShowPanel() override;
     void UpdateCoins(bool showParticel) override;
     void ShowCurrCar();
@@ -127,8 +120,10 @@ private:
     void ShowNotEnoughCoins();
     void PaintShownCar(const Color& color);
     Routine StartRoutine();
+    void TakeHomePositions();
     Routine BackToMenu();
 
+    bool homesTaken_ = false;
     Coroutine start_;
     Coroutine back_;
 };

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Takes the README's picture of each map. A short headless run first plays through the
+# Takes the README's pictures: the main menu, the daily sign-in, each map, the garage
+# (its statistics page and its colour page) and the map and mode pages. A short
+# headless run first plays through the
 # first-run reminder, the tips and the consent question on a scratch profile (and picks
 # the chase camera); then the window build starts each map's run on it under a virtual X
 # server, the autopilot takes the wheel (P, sent with xdotool when it is installed) and a
-# frame is saved.
-# Then the garage: its statistics page, and its colour page with a paint tried on.
+# frame is saved. The menu pictures need xdotool (Esc past the promotion panel, a click on
+# DAILY); without it they are skipped. So are the garage's colour page and the map and
+# mode pages, reached by clicking their buttons as a player would.
 # Usage: scripts/screenshots.sh [build dir] [output dir]   (FRAMES=N: the frame to save;
-# MAPS="0 2": only those maps; PAGES="garage": only that garage page, PAGES="": none)
+# MAPS="0 2": only those maps; MENU=0: no menu pictures; GARAGE=0: no garage pictures;
+# PAGES=0: no map and mode pages; PAGE_FRAMES=N: their frame)
 set -euo pipefail
 build=${1:-build/release}
 out=${2:-docs/screenshots}
@@ -27,6 +31,26 @@ if command -v sqlite3 >/dev/null; then
   sqlite3 "$profile/prefs.sqlite" "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES('STR_CAMERA', 0, ${CAMERA:-2})"
 fi
 sleep 1
+
+# The menu at 1280 × 720: Escape dismisses the promotion panel of the first opening; the
+# sign-in panel is opened from DAILY (at the top left) and shot once its tiles have turned.
+menu_shot() {
+  local file=$1 frames=$2; shift 2
+  DISPLAY="$display" RUSHLANE_DATA_DIR="$profile" \
+    "$game" --mute --screenshot "$file" --after-frames "$frames" >/dev/null 2>&1 &
+  local run=$!
+  sleep 4
+  if window=$(DISPLAY="$display" xdotool search --name Rushlane 2>/dev/null | head -1) && [[ -n "$window" ]]; then
+    DISPLAY="$display" xdotool windowfocus "$window" "$@" 2>/dev/null || true
+  fi
+  wait "$run"
+  echo "$file"
+}
+if [[ ${MENU:-1} != 0 ]] && command -v xdotool >/dev/null; then
+  menu_shot "$out/menu.png" 2500 key Escape
+  menu_shot "$out/sign-in.png" 3500 key Escape sleep 0.5 mousemove 136 60 click 1
+fi
+
 for map in ${MAPS:-0 1 2 3}; do
   DISPLAY="$display" RUSHLANE_DATA_DIR="$profile" \
     "$game" --scene "Play$map" --mute --screenshot "$out/Play$map.png" --after-frames "${FRAMES:-2500}" >/dev/null 2>&1 &
@@ -41,21 +65,39 @@ for map in ${MAPS:-0 1 2 3}; do
   wait "$run"
   echo "$out/Play$map.png"
 done
-# The colour page is opened by clicks (PAINT, then the green paint) at their places in the
-# 1280 × 720 window; the picture is saved well after them.
-for page in ${PAGES-garage garage-colour}; do
-  frames=150
-  [[ $page == garage-colour ]] && frames=2400
+
+# The garage and the map selection, clicked where their buttons show in the 1280 × 720
+# window: PAINT and a paint for the colour page; PLAY for the map page, then its NEXT
+# for the mode page.
+click() {
+  DISPLAY="$display" xdotool mousemove "$1" "$2" sleep 0.1 mousedown 1 sleep 0.12 mouseup 1 2>/dev/null || true
+}
+page() {
+  local file=$1 frames=$2
+  shift 2
   DISPLAY="$display" RUSHLANE_DATA_DIR="$profile" \
-    "$game" --scene Garage --mute --screenshot "$out/$page.png" --after-frames "$frames" >/dev/null 2>&1 &
-  run=$!
-  if [[ $page == garage-colour ]] && command -v xdotool >/dev/null; then
-    sleep 4
-    for at in "115 661" "1060 236"; do
-      DISPLAY="$display" xdotool mousemove $at sleep 0.2 mousedown 1 sleep 0.2 mouseup 1 2>/dev/null || true
-      sleep 1
+    "$game" --scene Garage --mute --screenshot "$out/$file" --after-frames "$frames" >/dev/null 2>&1 &
+  local run=$!
+  if (($# > 0)); then
+    for _ in $(seq 40); do
+      DISPLAY="$display" xdotool search --name Rushlane >/dev/null 2>&1 && break
+      sleep 0.25
+    done
+    sleep 1
+    while (($# > 1)); do
+      click "$1" "$2"
+      shift 2
+      sleep 2
     done
   fi
   wait "$run"
-  echo "$out/$page.png"
-done
+  echo "$out/$file"
+}
+if [[ ${GARAGE:-1} == 1 ]]; then
+  page garage.png 150   # before the camera has wandered far
+  if command -v xdotool >/dev/null; then page garage-colour.png "${PAGE_FRAMES:-5000}" 115 661 1060 236; fi
+fi
+if [[ ${PAGES:-1} == 1 ]] && command -v xdotool >/dev/null; then
+  page map-page.png "${PAGE_FRAMES:-5000}" 1112 652
+  page mode-page.png "${PAGE_FRAMES:-5000}" 1112 652 1100 652
+fi

@@ -221,8 +221,9 @@ void LockGroups(CarsViewPresenter* p, Transform* root) {
 }  // namespace
 
 CarsViewPresenter* CarsViewLayout::Build(Transform* canvas, const GarageSetParts& set) {
-    RectTransform* panel = L::CreateGroup("CarsViewPresenter", canvas);
-    RectTransform* root = L::CreateGroup("UIRoot", panel->transform());
+    // The panel on "CarsView", its root named after it.
+    RectTransform* panel = L::CreateGroup("CarsView", canvas);
+    RectTransform* root = L::CreateGroup("CarsViewPresenter", panel->transform());
     Transform* r = root->transform();
 
     // The touch areas over the 3D view, behind every widget: the turntable spins the car,
@@ -259,8 +260,10 @@ CarsViewPresenter* CarsViewLayout::Build(Transform* canvas, const GarageSetParts
     highlight->alphaAc = AnimationCurve::Linear(0, 0.55f, 1, 0);
     glow->color(Color::clear());
     p->imgdown = highlight;
+    return p;
+}
 
-    // The not-enough-coins window over the garage, and the loading overlay over all.
+void CarsViewLayout::BuildOverlays(Transform* canvas, CarsViewPresenter* p) {
     p->messageWindow = MessageWindowLayout::Build(canvas);
     RectTransform* loading = L::CreateGroup("ggo", canvas);
     Image* cover = loading->gameObject()->AddComponent<Image>();
@@ -268,5 +271,4 @@ CarsViewPresenter* CarsViewLayout::Build(Transform* canvas, const GarageSetParts
     Label("txtLoading", loading->transform(), "LOADING...", L::Centre, {0, 0}, {400, 60}, 30, TextAnchor::MiddleCenter, S::kInk, true);
     loading->gameObject()->SetActive(false);
     p->ggo = loading->gameObject();
-    return p;
 }

@@ -1,8 +1,7 @@
 #pragma once
 // "Garage": the garage screen over its 3D studio (the car on a turntable, an orbit
-// camera), and the way on to a run: for now a plain picker of the open maps and the four
-// modes stands in for the map and mode pages, with a Play button that starts a run on
-// the current map (its run scene "Play" + map id, in the mode chosen for it).
+// camera), whose PLAY opens the map and mode selection (MapViewPresenter), where maps
+// are chosen and bought and Play starts the run.
 #include <string>
 
 #include "progress/ModeType.h"
@@ -17,6 +16,7 @@ std::string CurrentRunScene();
 bool SelectMap(int mapId);
 // Sets the current map's mode.
 void SelectMode(ModeType mode);
-// What the Play button does: loads the current map's run scene.
+// Loads the current map's run scene at once (the headless runner's and the tests' way
+// past the map page's fade and loader).
 void Play();
 }  // namespace GarageScene

@@ -1,4 +1,6 @@
 // Contacts with traffic: which ones end the run, and what the crash and the continue do.
+#include <limits>
+
 #include "platform/core/Time.h"
 #include "tests/run/RunFixture.h"
 
@@ -130,6 +132,16 @@ TEST_F(Crash, RecordCarriesTheRunsFigures) {
     EXPECT_FALSE(car->leftSkid->enabled());
     EXPECT_FALSE(car->rightSkid->enabled());
     EXPECT_TRUE(car->enabled());
+}
+
+// A score past the int32 range (a very long run) is recorded and kept as the largest
+// figure, never wrapped to a negative one.
+TEST_F(Crash, AScoreBeyondTheIntRangeSaturates) {
+    gc->score = 3.0e9f;
+    Touch(40.0f, 10.0f);
+    ASSERT_EQ(over.shown.size(), 1u);
+    EXPECT_EQ(over.shown[0].score, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(playerManager->Score0(), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(Crash, TwoShortRunsInARowOfferACarAndTheFirstCrashNever) {
