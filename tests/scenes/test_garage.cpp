@@ -27,6 +27,7 @@
 #include "scenes/start/GarageScene.h"
 #include "screens/CarsViewPresenter.h"
 #include "screens/MessageWindow.h"
+#include "screens/SetViewPresenter.h"
 #include "screens/UiTransform.h"
 #include "screens/anim/UnLockAni.h"
 #include "screens/anim/UpSuccessAni.h"
@@ -227,8 +228,13 @@ TEST_F(GarageTest, GoingToTheSettingsFromThePaintShopDropsThePreviewAndThePaintV
     const Color stored = current().color;
     Tap(garage()->btnColor);
     Tap(garage()->btnColors[4]);
-    Tap(garage()->btnSet);   // no settings panel in this scene yet: the garage comes straight back
+    Tap(garage()->btnSet);
+    SetViewPresenter* settings = PanelBase<SetViewPresenter>::Instance.get();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(Shown(settings->UIRoot));
     EXPECT_FALSE(garage()->ColorPageOpen());
+    Tap(settings->btnClose);   // closing the settings shows the garage again
+    EXPECT_FALSE(Shown(settings->UIRoot));
     EXPECT_TRUE(Shown(garage()->imgData));
     EXPECT_TRUE(Shown(garage()->btnNextCar));
     EXPECT_FALSE(garage()->cameraRotate->setTarget);
