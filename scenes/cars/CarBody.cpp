@@ -64,7 +64,7 @@ LoftSection Lower(const CarShape& s, float z) {
              {-(w - kShoulder), top}, {-(w - 0.015f), upper}, {-w, mid}, {-w, low}}};
 }
 
-float CabinTop(const CarShape& s, float z) {
+float CabinTopAt(const CarShape& s, float z) {
     if (z >= s.roofFrontZ) {
         const float t = (s.cowlZ - z) / std::max(0.01f, s.cowlZ - s.roofFrontZ);
         return s.beltY + (s.roofY - s.beltY) * std::clamp(t, 0.0f, 1.0f);
@@ -78,7 +78,7 @@ float CabinTop(const CarShape& s, float z) {
 }
 
 LoftSection Cabin(const CarShape& s, float z) {
-    const float wb = CarBody::HalfWidth(s, z) - kShoulder, wr = wb - s.tumble, top = CabinTop(s, z);
+    const float wb = CarBody::HalfWidth(s, z) - kShoulder, wr = wb - s.tumble, top = CabinTopAt(s, z);
     return {z, {{-wb, s.beltY}, {wb, s.beltY}, {wr, top}, {-wr, top}}};
 }
 
@@ -196,6 +196,8 @@ void Details(const CarShape& s, ModelKit& kit) {
 }  // namespace
 
 namespace CarBody {
+float CabinTop(const CarShape& shape, float z) { return CabinTopAt(shape, z); }
+
 float TopY(const CarShape& s, float z) {
     const float half = s.length * 0.5f;
     if (z >= s.cowlZ) return s.noseY + (s.bonnetY - s.noseY) * Ease((half - z) / std::max(0.01f, half - s.cowlZ));

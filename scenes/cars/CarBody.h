@@ -16,5 +16,7 @@ const BodyMeshes& Meshes(const CarShape& shape);
 void Build(const CarShape& shape, ModelKit& kit);
 // The top of the lower body at z, and its half width: where lamps and badges sit.
 float TopY(const CarShape& shape, float z);
+// The top of the cabin at z: the windscreen rising to the roof, the roof, the rear glass.
+float CabinTop(const CarShape& shape, float z);
 float HalfWidth(const CarShape& shape, float z);
 }  // namespace CarBody

@@ -11,7 +11,7 @@ CarShape Starter() {   // 0: a three-door hatchback
     CarShape s;
     s.length = 3.95f; s.halfWidth = 0.86f; s.frontAxle = 1.26f; s.rearAxle = -1.22f; s.wheelRadius = 0.31f;
     s.sill = 0.27f; s.noseY = 0.6f; s.bonnetY = 0.86f; s.beltY = 0.96f; s.deckY = 0.98f; s.tailY = 0.92f;
-    s.cowlZ = 0.78f; s.roofFrontZ = 0.14f; s.roofRearZ = -1.3f; s.glassEndZ = -1.84f; s.glassEndY = 1.12f;
+    s.cowlZ = 0.88f; s.roofFrontZ = 0.22f; s.roofRearZ = -1.3f; s.glassEndZ = -1.84f; s.glassEndY = 1.12f;
     s.roofY = 1.47f; s.tumble = 0.15f; s.bPillar = false;
     return s;
 }
@@ -27,7 +27,7 @@ CarShape Saloon() {   // 2: a four-door saloon with a boot
     CarShape s;
     s.length = 4.4f; s.halfWidth = 0.89f; s.frontAxle = 1.4f; s.rearAxle = -1.34f; s.wheelRadius = 0.33f;
     s.sill = 0.28f; s.noseY = 0.62f; s.bonnetY = 0.86f; s.beltY = 0.96f; s.deckY = 0.94f; s.tailY = 0.88f;
-    s.cowlZ = 0.86f; s.roofFrontZ = 0.2f; s.roofRearZ = -0.88f; s.glassEndZ = -1.42f; s.glassEndY = 0.96f;
+    s.cowlZ = 0.9f; s.roofFrontZ = 0.22f; s.roofRearZ = -0.88f; s.glassEndZ = -1.42f; s.glassEndY = 0.96f;
     s.roofY = 1.44f; s.tumble = 0.17f;
     return s;
 }
@@ -43,7 +43,7 @@ CarShape Coupe() {   // 4: a two-door coupe with a boot lip
     CarShape s;
     s.length = 4.3f; s.halfWidth = 0.9f; s.frontAxle = 1.38f; s.rearAxle = -1.3f; s.wheelRadius = 0.34f;
     s.sill = 0.25f; s.noseY = 0.55f; s.bonnetY = 0.8f; s.beltY = 0.91f; s.deckY = 0.9f; s.tailY = 0.86f;
-    s.cowlZ = 0.76f; s.roofFrontZ = 0.1f; s.roofRearZ = -0.7f; s.glassEndZ = -1.55f; s.glassEndY = 0.92f;
+    s.cowlZ = 1.04f; s.roofFrontZ = 0.22f; s.roofRearZ = -0.7f; s.glassEndZ = -1.55f; s.glassEndY = 0.92f;
     s.roofY = 1.38f; s.tumble = 0.2f; s.bPillar = false; s.lip = true; s.twinPipes = true;
     return s;
 }
@@ -51,7 +51,7 @@ CarShape HotHatch() {   // 6: a hot hatch: low, wide, skirts
     CarShape s = Starter();
     s.length = 4.05f; s.halfWidth = 0.9f; s.frontAxle = 1.3f; s.rearAxle = -1.26f; s.wheelRadius = 0.33f;
     s.sill = 0.23f; s.noseY = 0.56f; s.bonnetY = 0.82f; s.beltY = 0.93f; s.deckY = 0.98f; s.tailY = 0.9f;
-    s.roofY = 1.42f; s.glassEndZ = -1.9f; s.roofRearZ = -1.32f; s.bPillar = true;
+    s.roofY = 1.42f; s.glassEndZ = -1.9f; s.roofRearZ = -1.32f; s.bPillar = true; s.cowlZ = 0.95f;
     s.sideSkirts = true; s.twinPipes = true; s.lip = true; s.grilleStyle = 2;
     return s;
 }
@@ -59,7 +59,7 @@ CarShape Muscle() {   // 7: a muscle car: long bonnet with a scoop, short deck
     CarShape s;
     s.length = 4.45f; s.halfWidth = 0.93f; s.frontAxle = 1.48f; s.rearAxle = -1.3f; s.wheelRadius = 0.35f; s.tyreWidth = 0.3f;
     s.sill = 0.26f; s.noseY = 0.74f; s.bonnetY = 0.9f; s.beltY = 0.95f; s.deckY = 0.96f; s.tailY = 0.93f;
-    s.cowlZ = 0.66f; s.roofFrontZ = 0.1f; s.roofRearZ = -0.72f; s.glassEndZ = -1.4f; s.glassEndY = 0.96f;
+    s.cowlZ = 0.97f; s.roofFrontZ = 0.22f; s.roofRearZ = -0.72f; s.glassEndZ = -1.4f; s.glassEndY = 0.96f;
     s.roofY = 1.38f; s.tumble = 0.18f; s.bPillar = false; s.scoop = true; s.twinPipes = true; s.lip = true; s.grilleStyle = 2;
     return s;
 }
@@ -67,7 +67,7 @@ CarShape GrandTourer() {   // 8: a grand tourer: long, low, fastback
     CarShape s;
     s.length = 4.52f; s.halfWidth = 0.92f; s.frontAxle = 1.5f; s.rearAxle = -1.36f; s.wheelRadius = 0.35f;
     s.sill = 0.24f; s.noseY = 0.56f; s.bonnetY = 0.8f; s.beltY = 0.9f; s.deckY = 0.88f; s.tailY = 0.84f;
-    s.cowlZ = 0.7f; s.roofFrontZ = 0.1f; s.roofRearZ = -0.6f; s.glassEndZ = -1.75f; s.glassEndY = 0.9f;
+    s.cowlZ = 1.13f; s.roofFrontZ = 0.22f; s.roofRearZ = -0.6f; s.glassEndZ = -1.75f; s.glassEndY = 0.9f;
     s.roofY = 1.34f; s.tumble = 0.2f; s.bPillar = false; s.twinPipes = true;
     return s;
 }
@@ -75,7 +75,7 @@ CarShape SportsCar() {   // 10: a mid-engined sports car with a wing
     CarShape s;
     s.length = 4.3f; s.halfWidth = 0.94f; s.frontAxle = 1.36f; s.rearAxle = -1.3f; s.wheelRadius = 0.34f; s.tyreWidth = 0.3f;
     s.sill = 0.2f; s.noseY = 0.5f; s.bonnetY = 0.8f; s.beltY = 0.86f; s.deckY = 0.9f; s.tailY = 0.88f;
-    s.cowlZ = 0.72f; s.roofFrontZ = 0.1f; s.roofRearZ = -0.62f; s.glassEndZ = -1.5f; s.glassEndY = 0.9f;
+    s.cowlZ = 1.18f; s.roofFrontZ = 0.22f; s.roofRearZ = -0.62f; s.glassEndZ = -1.5f; s.glassEndY = 0.9f;
     s.roofY = 1.35f; s.tumble = 0.24f; s.bPillar = false; s.wing = true; s.sideSkirts = true; s.twinPipes = true;
     return s;
 }
@@ -83,7 +83,7 @@ CarShape Hypercar() {   // 11: a hypercar: lowest, widest, cab forward, wing
     CarShape s;
     s.length = 4.4f; s.halfWidth = 0.96f; s.frontAxle = 1.42f; s.rearAxle = -1.36f; s.wheelRadius = 0.35f; s.tyreWidth = 0.32f;
     s.sill = 0.17f; s.noseY = 0.46f; s.bonnetY = 0.78f; s.beltY = 0.82f; s.deckY = 0.86f; s.tailY = 0.86f;
-    s.cowlZ = 0.8f; s.roofFrontZ = 0.12f; s.roofRearZ = -0.55f; s.glassEndZ = -1.75f; s.glassEndY = 0.86f;
+    s.cowlZ = 1.31f; s.roofFrontZ = 0.22f; s.roofRearZ = -0.55f; s.glassEndZ = -1.75f; s.glassEndY = 0.86f;
     s.roofY = 1.33f; s.tumble = 0.26f; s.bPillar = false; s.wing = true; s.sideSkirts = true; s.twinPipes = true;
     s.grilleStyle = 2;
     return s;

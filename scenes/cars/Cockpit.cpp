@@ -8,6 +8,7 @@
 #include "platform/render/CockpitHandsPose.h"
 #include "platform/render/Graphics.h"
 #include "run/HandAniController.h"
+#include "scenes/cars/CarBody.h"
 #include "scenes/cars/ModelKit.h"
 #include "scenes/cars/ModelParts.h"
 #include "scenes/cars/VehicleLooks.h"
@@ -103,14 +104,14 @@ void Build(LineCarControl* car, const CarShape& shape) {
     const float dashW = 2.0f * (shape.halfWidth - 0.12f);
     // It stops short of the windscreen so it never shows through the glass; the bulkhead
     // behind the bonnet closes the gap.
-    const float dashFront = std::max(dashBack + 0.1f, shape.cowlZ - 0.16f);
+    float dashFront = shape.cowlZ - 0.16f;
+    while (dashFront > dashBack + 0.1f && CarBody::CabinTop(shape, dashFront) < dashTop + 0.01f) dashFront -= 0.01f;
     Shape("Dashboard", cockpit, Mesh::Box({dashW, 0.26f, dashFront - dashBack}), VehicleLooks::Of(Look::Interior),
           {0, dashTop - 0.13f, (dashFront + dashBack) * 0.5f});
     // The dials stand in a binnacle on the dashboard, seen through the wheel's upper half.
-    Shape("Binnacle", cockpit, Mesh::Box({0.52f, kGaugesY - dashTop + 0.1f, 0.14f}), VehicleLooks::Of(Look::Interior),
-          {kDriverX, (kGaugesY + dashTop) * 0.5f, dashBack + 0.05f});
-    Shape("Hood", cockpit, Mesh::Box({0.52f, 0.03f, 0.12f}), VehicleLooks::Of(Look::Trim), {kDriverX, kGaugesY + 0.095f, dashBack + 0.06f},
-          {-8, 0, 0});
+    const float binnacleTop = kGaugesY + 0.06f;
+    Shape("Binnacle", cockpit, Mesh::Box({0.52f, binnacleTop - dashTop + 0.04f, 0.12f}), VehicleLooks::Of(Look::Interior),
+          {kDriverX, (binnacleTop + dashTop - 0.04f) * 0.5f, dashBack + 0.06f});
     Gauges(car, cockpit, {kDriverX, kGaugesY, dashBack - 0.025f});
 
     GameObject* hands = Node("Hands", cockpit);

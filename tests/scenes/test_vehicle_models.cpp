@@ -1,6 +1,7 @@
 // The vehicles as they are drawn: every car and bike of the catalogue its own model, the
 // paint only on the body, the cockpit in the driver's view, and the measures the run's
 // logic relies on unchanged by the models around them.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -19,6 +20,7 @@
 #include "progress/CarTemplateDefaults.h"
 #include "run/CarAI.h"
 #include "run/LineCarControl.h"
+#include "scenes/cars/CarBody.h"
 #include "scenes/cars/CarShapes.h"
 #include "scenes/cars/CarTemplates.h"
 #include "scenes/traffic/TrafficTemplates.h"
@@ -119,6 +121,18 @@ TEST_F(SceneTest, TheCockpitIsInTheDriversViewAndTheHandsHoldTheRim) {
             const Vector3 p = view->WorldToViewportPoint(t->position());
             EXPECT_TRUE(p.x > 0 && p.x < 1 && p.y > 0 && p.y < 1 && p.z > view->nearClipPlane())
                 << t->gameObject()->name << " out of the driver's view at " << p.x << ", " << p.y;
+        }
+        // Nothing of the cockpit shows through the glass or the bonnet.
+        const Matrix4x4 toRoot = LocalToWorldMatrix(*go->transform()).inverse();
+        for (MeshRenderer* r : go->transform()->Find("Body/Cockpit")->GetComponentsInChildren<MeshRenderer>(true)) {
+            const Matrix4x4 m = toRoot * LocalToWorldMatrix(*r->transform());
+            float worst = -1;
+            for (Vector3 v : r->GetComponent<MeshFilter>()->mesh()->vertices()) {
+                const Vector3 q = m.MultiplyPoint3x4(v);
+                const float lid = q.z > shape->cowlZ ? CarBody::TopY(*shape, q.z) : CarBody::CabinTop(*shape, q.z);
+                worst = std::max(worst, q.y - lid);
+            }
+            EXPECT_LT(worst, 0.0f) << r->gameObject()->name << " pokes out of the body by " << worst << " m";
         }
         // Both hands rest on the rim, either side of the hub, in the wheel's plane.
         for (const char* name : {"LeftHand", "RightHand"}) {
