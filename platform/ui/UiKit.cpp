@@ -1,5 +1,6 @@
 #include "platform/ui/UiKit.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -105,35 +106,47 @@ void UiKit::StyleLabel(Text* txt) {
     }
 }
 
-void UiKit::SkinButton(Button* btn, Style style, const std::string& icon) {
-    if (!btn) return;
-    auto* img = btn->GetComponent<Image>();
+void UiKit::SkinSelectable(Selectable* sel, Style style) {
+    if (!sel) return;
+    auto* img = sel->GetComponent<Image>();
     const std::string base = StyleName(style);
     SkinPanel(img, base + "normal");
-    if (img && img->sprite()) {
-        SpriteState states;
-        states.pressedSprite = Get(base + "pressed");
-        states.selectedSprite = Get(base + "selected");
-        states.disabledSprite = Get(base + "disabled");
-        btn->spriteState(states);
-        btn->transition(Selectable::Transition::SpriteSwap);
-    }
+    if (!img || !img->sprite()) return;
+    SpriteState states;
+    states.pressedSprite = Get(base + "pressed");
+    states.selectedSprite = Get(base + "selected");
+    states.disabledSprite = Get(base + "disabled");
+    sel->spriteState(states);
+    sel->transition(Selectable::Transition::SpriteSwap);
+}
+
+void UiKit::SkinButton(Button* btn, Style style, const std::string& icon) {
+    if (!btn) return;
+    SkinSelectable(btn, style);
     Transform* labelT = btn->transform()->Find("Text");
     Text* label = labelT ? labelT->GetComponent<Text>() : nullptr;
     StyleLabel(label);
     if (icon.empty()) return;
     const Vector2 size = btn->GetComponent<RectTransform>()->sizeDelta();
-    const bool alone = !label || label->text().empty();
-    const float side = std::min(size.y * (alone ? 0.62f : 0.56f), alone ? size.x * 0.62f : size.x * 0.4f);
     // Buttons sit a little high on their lip: the face's middle is above the sprite's.
     const float lift = style == Style::Hud ? 0.0f : size.y * 0.04f;
-    if (alone) {
+    if (!label || label->text().empty()) {
+        const float side = std::min(size.x, size.y) * 0.6f;
         AddIcon(btn->transform(), icon, {0, lift}, {side, side});
         return;
     }
-    const float pad = size.y * 0.18f;
+    RectTransform* text = label->rectTransform();
+    if (size.x < 1.9f * size.y) {   // squarish or tall: the icon above its label
+        const float side = std::min(size.x * 0.6f, size.y * 0.5f);
+        AddIcon(btn->transform(), icon, {0, lift + size.y * 0.12f}, {side, side});
+        text->anchorMax({1, 0.36f});
+        text->offsetMin({0, size.y * 0.08f});
+        return;
+    }
+    const float side = size.y * 0.56f, pad = size.y * 0.2f;
     AddIcon(btn->transform(), icon, {-size.x * 0.5f + pad + side * 0.5f, lift}, {side, side});
-    label->rectTransform()->offsetMin({pad + side, label->rectTransform()->offsetMin().y});
+    text->offsetMin({pad + side, text->offsetMin().y});
+    text->offsetMax({-pad * 0.5f, text->offsetMax().y});
 }
 
 Image* UiKit::AddIcon(Transform* parent, const std::string& sprite, Vector2 offset, Vector2 size,

@@ -21,6 +21,7 @@
 #include "platform/math/Vector2.h"
 
 class Button;
+class Selectable;
 class Image;
 class Sprite;
 class Text;
@@ -43,6 +44,8 @@ public:
     // for the keys, disabled) and its label turns bold white with a shadow; with an icon,
     // the icon sits left of the label, or alone in the middle when the label is empty.
     static void SkinButton(Button* btn, Style style, const std::string& icon = "");
+    // The state pictures alone, for any selectable whose own image is its face (drop-downs).
+    static void SkinSelectable(Selectable* s, Style style);
     // A picture that lets clicks through, centred `offset` from its parent's centre.
     static Image* AddIcon(Transform* parent, const std::string& sprite, Vector2 offset, Vector2 size,
                           const std::string& name = "Icon");

@@ -124,6 +124,7 @@ void AddWidgets(std::vector<SpriteDef>& out) {
     out.push_back({"plate_clear", 40, 40, 16, 16, 16, 16, [](Picture& p) { DrawPlate(p, 0.5f); }});
     out.push_back({"badge_amber", 48, 44, 22, 20, 22, 20, [](Picture& p) { DrawBadge(p, kAmber, kAmberDeep); }});
     out.push_back({"badge_stop", 48, 44, 22, 20, 22, 20, [](Picture& p) { DrawBadge(p, kStop, kStopDeep); }});
+    out.push_back({"badge_go", 48, 44, 22, 20, 22, 20, [](Picture& p) { DrawBadge(p, kGo, kGoDeep); }});
     out.push_back({"badge_sky", 48, 44, 22, 20, 22, 20, [](Picture& p) { DrawBadge(p, kSky, kSkyDeep); }});
     out.push_back({"bar_track", 24, 14, 7, 7, 7, 7, DrawTrack});
     out.push_back({"bar_boost", 150, 14, 0, 0, 0, 0, [](Picture& p) { DrawBar(p, kBoost, kBoostDeep); }});
