@@ -200,7 +200,7 @@ OverTanKuang* OverScreensLayout::BuildOverTanKuang(Transform* parent, int32_t ca
     InkText("txtTitle", t, "FREE CAR " + std::to_string(carid) + "!", L::Top, {0, -26}, {400, 50}, 32, kCoins);
     InkText("txtInfo", t, "Watch videos to unlock it", L::Centre, {0, 28}, {400, 40}, 21);
     auto* offer = shade->gameObject()->AddComponent<OverTanKuang>();
-    UiKit::AddIcon(t, "icon_lock", {-60, -18}, {40, 40}, "Lock");
+    UiKit::AddIcon(t, "icon_lock", {-60, -18}, {40, 40}, "Lock")->color(L::kInk);   // white glyph, inked
     offer->carPrice = InkText("carPrice", t, "x 0", L::Centre, {10, -18}, {120, 44}, 30);
     offer->btnBuy = L::AddKitButton("btnBuy", t, "WATCH", L::Bottom, {0, 26}, {210, 60}, Style::Amber, "icon_play", 24);
     offer->btnCanel = L::AddKitButton("btnCanel", t, "", L::TopRight, {-4, -4}, {52, 52}, Style::Stop, "icon_close");
