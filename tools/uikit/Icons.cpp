@@ -30,11 +30,16 @@ Sdf Horn() {
     return Union(Union(bell, neck), waves);
 }
 Sdf Bolt() { return Grow(Polygon({{29, 4}, {12, 27}, {22, 27}, {18, 44}, {36, 19}, {26, 19}, {31, 4}}), 0.8f); }
-Sdf Pedal(V2 half) {
-    Sdf plate = RoundBox({24, 24}, half, 5);
-    for (int i = -1; i <= 1; ++i)
-        plate = Subtract(plate, RoundBox({24, 24 + static_cast<float>(i) * half.y * 0.55f}, {half.x - 4.5f, 1.4f}, 1.4f));
-    return plate;
+// A pedal seen from the seat: a ridged plate, narrower at its far end, on its hinge.
+Sdf Pedal(float topHalf, float bottomHalf, float top, float bottom) {
+    Sdf plate = Grow(Polygon({{24 - topHalf, top}, {24 + topHalf, top}, {24 + bottomHalf, bottom}, {24 - bottomHalf, bottom}}), 2.5f);
+    const float span = bottom - top;
+    for (int i = 1; i <= 3; ++i) {
+        const float y = top + span * static_cast<float>(i) / 4.0f;
+        const float half = topHalf + (bottomHalf - topHalf) * static_cast<float>(i) / 4.0f - 3.5f;
+        plate = Subtract(plate, Capsule({24 - half, y}, {24 + half, y}, 1.3f));
+    }
+    return Union(plate, RoundBox({24, bottom + 5.5f}, {bottomHalf * 0.55f, 2}, 2));
 }
 Sdf Arrow(bool left) {
     const float s = left ? 1.0f : -1.0f;
@@ -121,8 +126,8 @@ void AddIcons(std::vector<SpriteDef>& out) {
         {"icon_sound_on", SoundOn}, {"icon_sound_off", SoundOff}, {"icon_mirrors", Mirror},
         {"icon_share", Share},   {"icon_back", Back},         {"icon_close", Close},
         {"icon_lock", Lock},
-        {"icon_gas", [] { return Pedal({9, 17}); }},
-        {"icon_brake", [] { return Pedal({15, 11}); }},
+        {"icon_gas", [] { return Pedal(6.5f, 9.5f, 5, 37); }},
+        {"icon_brake", [] { return Pedal(12, 15, 12, 35); }},
         {"icon_steer_left", [] { return Arrow(true); }},
         {"icon_steer_right", [] { return Arrow(false); }},
     };
