@@ -74,7 +74,7 @@ struct Row {
     Text* figure;
     Text* coins;
 };
-constexpr float kRowTop = -112, kRowStep = 38;
+constexpr float kRowTop = -128, kRowStep = 38;
 Row AddRow(const std::string& name, Transform* parent, const std::string& label, int index) {
     RectTransform* row = L::Place(DefaultControls::CreateObject(name, parent), L::Top,
                                   {0, kRowTop - kRowStep * static_cast<float>(index)}, {520, 36});
@@ -114,9 +114,9 @@ void BuildResultsPage(OverViewPresenter* p, Transform* root) {
     Image* page = StretchedImage("imgOver", root, kDim);
     p->imgOver = page;
     Transform* t = page->transform();
-    L::AddPanel("imgBoard", t, L::Top, {0, -84}, {580, 284})->raycastTarget(false);
-    Headline("txtTitle", t, "RESULTS", -52, 38, Color::white());
-    UiKit::AddIcon(t, "icon_trophy", {-130, 164}, {44, 44}, "Trophy");
+    L::AddPanel("imgBoard", t, L::Top, {0, -100}, {580, 282})->raycastTarget(false);
+    Headline("txtTitle", t, "RESULTS", -48, 38, Color::white());
+    UiKit::AddIcon(t, "icon_trophy", {-130, 162}, {44, 44}, "Trophy");
     Row score = AddRow("rowScore", t, "Score", 0);
     Row distance = AddRow("rowDistance", t, "Distance (km)", 1);
     Row miss = AddRow("rowMiss", t, "Near passes", 2);

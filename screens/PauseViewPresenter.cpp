@@ -300,7 +300,7 @@ PauseViewPresenter* BuildPauseViewPresenter(Transform* canvas) {
     p->btnResume = Ref<Button>(L::AddKitButton("btnResume", m, "RESUME", L::Bottom, {-104, 90}, {196, 60},
                                                Style::Amber, "icon_play", 22));
     p->btnRestart = Ref<Button>(L::AddKitButton("btnRestart", m, "RESTART", L::Bottom, {104, 90}, {196, 60},
-                                                Style::Go, "icon_back", 22));
+                                                Style::Go, "icon_restart", 22));
     p->btnShowSet = Ref<Button>(L::AddKitButton("btnShowSet", m, "SETTINGS", L::Bottom, {-104, 24}, {196, 60},
                                                 Style::Sky, "icon_settings", 22));
     p->btnQuit = Ref<Button>(L::AddKitButton("btnQuit", m, "GARAGE", L::Bottom, {104, 24}, {196, 60}, Style::Stop,

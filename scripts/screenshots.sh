@@ -40,3 +40,13 @@ for map in ${MAPS:-0 1 2 3}; do
   wait "$run"
   echo "$out/Play$map.png"
 done
+
+# The run's screens one by one (HUD in each control set, pause, continue, results, offers,
+# tips) as the window test of the UI kit draws them, when a test build has it:
+# TESTS=build/test is where it looks.
+look="${TESTS:-build/test}/tests/screens/test_run_screens_look"
+if [[ -x "$look" ]]; then
+  mkdir -p "$out/screens"
+  DISPLAY="$display" RUSHLANE_TEST_SHOTS="$out/screens" RUSHLANE_ASSETS="${TESTS:-build/test}/assets" \
+    ASAN_OPTIONS=detect_leaks=0 "$look" >/dev/null 2>&1 && ls "$out/screens"/*.png
+fi

@@ -10,7 +10,9 @@
 //
 // Names: btn_<amber|sky|go|stop>_<normal|pressed|selected|disabled>, hud_round_<state>,
 // panel, plate, plate_clear, badge_<amber|stop|sky>, bar_track, bar_boost, bar_combo,
-// bar_time, icon_<name>, dial, dial_needle, dial_hub, ring_track, ring_fill, wheel,
+// bar_time, icon_<name> (pause, play, camera, horn, boost, gas, brake, steer_left,
+// steer_right, settings, sound_on, sound_off, mirrors, share, restart, back, close, lock,
+// coin, star, trophy), dial, dial_needle, dial_hub, ring_track, ring_fill, wheel,
 // count_<3|2|1|go>, spinner, coin_burst, unlock_rays, sparkle (docs/art-direction.md).
 //
 // A run that draws nothing turns the art off: then no picture is read, every sprite is null

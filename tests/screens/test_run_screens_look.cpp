@@ -14,7 +14,9 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/core/Application.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiKit.h"
@@ -39,8 +41,13 @@ constexpr Color kRoad{0.32f, 0.34f, 0.38f, 1};   // what the run below shows
 
 class RunScreensLookTest : public WindowTest {
 protected:
+    // The screens at the size a desktop player sees them.
+    static constexpr int kW = 1280, kH = 720;
+
     void SetUp() override {
         WindowTest::SetUp();
+        window().SetSize(kW, kH);
+        ASSERT_TRUE(PumpUntil([] { return Screen::width() == kW && Screen::height() == kH; }));
         ASSERT_TRUE(UiKit::Get("panel")) << "the kit is built";
         Camera* camera = GameObject::Create("Camera")->AddComponent<Camera>();
         camera->clearFlags(CameraClearFlags::SolidColor);
@@ -52,6 +59,12 @@ protected:
         over = PanelBase<OverViewPresenter>::Instance.get();
         ASSERT_TRUE(controls && info && pause && over);
         driver.Step(2);
+    }
+
+    void TearDown() override {
+        window().SetSize(kWidth, kHeight);
+        PumpUntil([] { return Screen::width() == kWidth; });
+        WindowTest::TearDown();
     }
 
     void ShowRun(bool shown) {
@@ -86,6 +99,7 @@ protected:
         driver.Step(2);
         auto shot = Capture(name);
         ASSERT_TRUE(shot) << name;
+        ASSERT_EQ(shot->width(), kW);
         Canvas::ForceUpdateCanvases();
         std::vector<Button*> buttons;
         for (Transform* root : roots) {
@@ -100,9 +114,9 @@ protected:
             Vector3 c[4];
             b->GetComponent<RectTransform>()->GetWorldCorners(c);
             int white = 0, all = 0, coloured = 0;
-            for (int y = static_cast<int>(kHeight - c[2].y) + 2; y < static_cast<int>(kHeight - c[0].y) - 2; ++y)
+            for (int y = static_cast<int>(kH - c[2].y) + 2; y < static_cast<int>(kH - c[0].y) - 2; ++y)
                 for (int x = static_cast<int>(c[0].x) + 2; x < static_cast<int>(c[2].x) - 2; ++x) {
-                    if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) continue;
+                    if (x < 0 || y < 0 || x >= kW || y >= kH) continue;
                     const Color p = shot->GetPixel(x, y);
                     ++all;
                     white += p.r > 0.92f && p.g > 0.92f && p.b > 0.92f;
@@ -138,7 +152,9 @@ TEST_F(RunScreensLookTest, TheHudInEachControlSetIsDrawnInTheKit) {
 TEST_F(RunScreensLookTest, ThePauseScreenAndItsSettingsAreDrawnInTheKit) {
     ShowRun(false);
     pause->UIRoot->SetActive(true);
+    EventSystem::SetSelectedGameObject(pause->btnResume->gameObject());   // where the keys are
     Look("pause", {pause->UIRoot->transform()});
+    EventSystem::SetSelectedGameObject(nullptr);
     pause->imgPause->gameObject()->SetActive(false);
     pause->imgSet->gameObject()->SetActive(true);
     Look("pause_settings", {pause->UIRoot->transform()});
@@ -193,8 +209,8 @@ TEST_F(RunScreensLookTest, TheMessageWindowAndTheLoadingViewAreDrawnInTheKit) {
     EXPECT_TRUE(plain.empty()) << ::testing::PrintToString(plain);
     // The spinner's amber arc above the words.
     int amber = 0;
-    for (int y = kHeight / 4; y < kHeight / 2; ++y)
-        for (int x = kWidth / 3; x < kWidth * 2 / 3; ++x) {
+    for (int y = kH / 4; y < kH / 2; ++y)
+        for (int x = kW / 3; x < kW * 2 / 3; ++x) {
             const Color p = shot->GetPixel(x, y);
             amber += p.r > 0.8f && p.g > 0.5f && p.b < 0.3f;
         }

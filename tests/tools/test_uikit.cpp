@@ -92,7 +92,7 @@ TEST(UiKit, EveryIconHasAShapeThatFillsAFairPartOfItsSquare) {
     }
 }
 
-TEST(UiKit, TheFourButtonStatesDifferAndSelectedWearsAWhiteRing) {
+TEST(UiKit, TheFourButtonStatesDifferAndSelectedWearsADarkAndWhiteRing) {
     for (const char* style : {"amber", "sky", "go", "stop"}) {
         const std::string base = std::string("btn_") + style + "_";
         const char* states[] = {"normal", "pressed", "selected", "disabled"};
@@ -100,16 +100,19 @@ TEST(UiKit, TheFourButtonStatesDifferAndSelectedWearsAWhiteRing) {
             for (int j = i + 1; j < 4; ++j)
                 EXPECT_NE(PixelsOf(Drawn(), base + states[i]), PixelsOf(Drawn(), base + states[j]))
                     << base << states[i] << " and " << states[j];
-        // Just outside the face, at the middle of the left edge: clear when normal, white
-        // when selected.
+        // Just outside the face, at the middle of the left edge: clear when normal; white,
+        // then dark further out, when selected (so it reads on light and dark alike).
         const auto& normal = Drawn().entries.at(base + "normal");
         const auto& selected = Drawn().entries.at(base + "selected");
         const float y = static_cast<float>(normal.h) / uk::kScale * 0.45f;
         const Px off = At(Drawn(), normal, 4.5f, y);
-        const Px on = At(Drawn(), selected, 4.5f, y);
+        const Px white = At(Drawn(), selected, 5.0f, y);
+        const Px dark = At(Drawn(), selected, 3.0f, y);
         EXPECT_LT(off.a, 100) << base;
-        EXPECT_GT(on.a, 200) << base;
-        EXPECT_GT(std::min({on.r, on.g, on.b}), 220) << base;
+        EXPECT_GT(white.a, 200) << base;
+        EXPECT_GT(std::min({white.r, white.g, white.b}), 220) << base;
+        EXPECT_GT(dark.a, 200) << base;
+        EXPECT_LT(std::max({dark.r, dark.g, dark.b}), 90) << base;
     }
 }
 

@@ -71,6 +71,13 @@ Sdf Share() {
 Sdf Back() {
     return Union(Capsule({13, 24}, {37, 24}, 3.2f), Union(Capsule({13, 24}, {24, 13}, 3.2f), Capsule({13, 24}, {24, 35}, 3.2f)));
 }
+Sdf Restart() {
+    // Three quarters of a ring, its arrow head at the top end pointing on round.
+    const float a = 40.0f * kPi / 180.0f;
+    Sdf gap = Polygon({{24, 24}, {24 + 30 * std::cos(a), 24 - 30 * std::sin(a)}, {24, -6}});
+    Sdf arc = Subtract(Ring({24, 25}, 13, 4.5f), gap);
+    return Union(arc, Grow(Polygon({{22, 4}, {34, 12}, {22, 19}}), 1));
+}
 Sdf Close() { return Union(Capsule({13, 13}, {35, 35}, 3.6f), Capsule({35, 13}, {13, 35}, 3.6f)); }
 Sdf Lock() {
     Sdf shackle = Intersect(Stroke(RoundBox({24, 17}, {9, 11}, 9), 4), RoundBox({24, 12}, {14, 10}, 0));
@@ -124,7 +131,7 @@ void AddIcons(std::vector<SpriteDef>& out) {
         {"icon_pause", Pause},   {"icon_play", Play},         {"icon_camera", Camera},
         {"icon_horn", Horn},     {"icon_boost", Bolt},        {"icon_settings", Gear},
         {"icon_sound_on", SoundOn}, {"icon_sound_off", SoundOff}, {"icon_mirrors", Mirror},
-        {"icon_share", Share},   {"icon_back", Back},         {"icon_close", Close},
+        {"icon_share", Share},   {"icon_restart", Restart},   {"icon_back", Back},         {"icon_close", Close},
         {"icon_lock", Lock},
         {"icon_gas", [] { return Pedal(6.5f, 9.5f, 5, 37); }},
         {"icon_brake", [] { return Pedal(12, 15, 12, 35); }},

@@ -20,7 +20,7 @@ const char* StateName(State s) {
 constexpr float kBtnW = 60, kBtnH = 66, kBtnRadius = 15, kLip = 5;
 
 // A candy button: a darker lip under a glossy face; pressed sinks onto its lip, selected
-// wears a white ring in a golden glow, disabled is greyed.
+// wears an ink ring round a white one in a gold glow, disabled is greyed.
 void DrawButton(Picture& p, Rgba light, Rgba deep, State state) {
     if (state == State::Disabled) {
         light = kSlate;
@@ -30,9 +30,10 @@ void DrawButton(Picture& p, Rgba light, Rgba deep, State state) {
     const float faceY = 6 + halfH + (state == State::Pressed ? kLip - 1 : 0);
     const Sdf lip = RoundBox({cx, 6 + halfH + kLip}, {halfW, halfH}, kBtnRadius);
     const Sdf face = RoundBox({cx, faceY}, {halfW, halfH}, kBtnRadius);
-    if (state == State::Selected) {
-        p.Shadow(Union(lip, face), {0, 0}, 5, WithAlpha(kGold, 0.95f));
-        p.Fill(Grow(Union(lip, face), 3.0f), kWhite);
+    if (state == State::Selected) {   // ink round white in a gold glow: it reads on cream, colour and road
+        p.Shadow(Grow(Union(lip, face), 4.0f), {0, 0}, 2.5f, WithAlpha(kGold, 0.95f));
+        p.Fill(Grow(Union(lip, face), 4.2f), kInk);
+        p.Fill(Grow(Union(lip, face), 2.2f), kWhite);
     } else {
         p.Shadow(lip, {0, 2}, 3, kShadow);
     }
