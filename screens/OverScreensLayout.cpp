@@ -144,10 +144,12 @@ void BuildResultsPage(OverViewPresenter* p, Transform* root) {
 
     Button* restart = L::AddKitButton("btnRestart", t, "COLLECT x3", L::Bottom, {-140, 22}, {240, 62}, Style::Go,
                                       "icon_coin", 21);
-    p->txtX3 = L::AddText("txtX3", restart->transform(), "0", L::Top, {0, 30}, {220, 30}, 22, TextAnchor::MiddleCenter,
-                          L::kGold);
+    // What the triple pays, on a tag at the button's corner.
+    Image* tag = L::AddPanel("X3Tag", restart->transform(), L::TopRight, {14, 16}, {100, 34}, "badge_stop");
+    tag->raycastTarget(false);
+    p->txtX3 = L::AddText("txtX3", restart->transform(), "0", L::TopRight, {10, 18}, {92, 30}, 19,
+                          TextAnchor::MiddleCenter);
     UiKit::StyleLabel(p->txtX3.get());
-    p->txtX3->color(L::kGold);
     p->btnRestart = restart;
     p->btnMenu = L::AddKitButton("btnMenu", t, "GARAGE", L::Bottom, {140, 22}, {220, 62}, Style::Amber, "icon_back", 21);
     p->btnRate = L::AddKitButton("btnRate", t, "RATE", L::BottomLeft, {14, 22}, {112, 52}, Style::Sky, "icon_star", 16);

@@ -169,6 +169,13 @@ TEST_F(RunScreensLookTest, TheContinueOfferAndTheResultsAreDrawnInTheKit) {
     over->imgCrashed->gameObject()->SetActive(false);
     over->imgOver->gameObject()->SetActive(true);
     Look("results", {over->UIRoot->transform()});
+    // The coins being paid: the burst swells over the total, then goes by itself.
+    ASSERT_TRUE(over->coinBurst);
+    over->coinBurst->SetActive(true);
+    driver.Step(12);
+    Look("results_coins", {over->UIRoot->transform()});
+    driver.Step(90);
+    EXPECT_FALSE(over->coinBurst->activeSelf());
 }
 
 TEST_F(RunScreensLookTest, TheOffersTipsAndReminderAreDrawnInTheKit) {
