@@ -352,13 +352,16 @@ protected:
 };
 
 TEST_F(LeaveRunTest, RestartReloadsTheRunSceneRunningWithEverySoundOn) {
+    const Ref<PauseViewPresenter> before(pause);
     ClickOn(pause->btnRestart->gameObject());
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_TRUE(Engine()->enabled());
     driver.Step();
     EXPECT_EQ(SceneManager::activeSceneName(), "Play0");
     EXPECT_NE(PanelBase<PauseViewPresenter>::Instance.get(), nullptr);
-    EXPECT_NE(PanelBase<PauseViewPresenter>::Instance.get(), pause) << "a new run scene";
+    // A new run scene: the old panel is gone (a new one may take its memory, so the handle
+    // tells, not the address).
+    EXPECT_FALSE(before) << "a new run scene";
 }
 
 TEST_F(LeaveRunTest, QuitShowsTheLoadingOverlayAndLoadsTheGarageAfter15RealSeconds) {
