@@ -21,11 +21,13 @@
 #include "run/GameMgr.h"
 #include "run/LineCarControl.h"
 #include "run/SoundManager.h"
+#include "screens/CanvasMatch.h"
 #include "screens/CurrentRun.h"
 #include "screens/GameViewPresenter.h"
 #include "screens/LoadingView.h"
 #include "screens/PauseAni.h"
 #include "screens/ScreenLayout.h"
+#include "screens/SettingChoices.h"
 #include "screens/UiSound.h"
 #include "screens/UiTransform.h"
 #include "screens/anim/TimeZO.h"
@@ -57,11 +59,7 @@ void PauseViewPresenter::Awake() {
     RegisterBtn(btnCloseSet.get(), [this] { OnBtnCloseSetClick(); });
 
     // Wide screens keep the layout's height, narrower ones its width.
-    if (Transform* parent = transform()->parent())
-        if (auto* scaler = parent->gameObject()->GetComponent<CanvasScaler>()) {
-            const float aspect = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
-            scaler->matchWidthOrHeight(aspect >= kWideScreen ? 1.0f : 0.0f);
-        }
+    CanvasMatch::ApplyToParentOf(transform());
 }
 
 void PauseViewPresenter::OnDestroy() {
@@ -321,8 +319,8 @@ PauseViewPresenter* BuildPauseViewPresenter(Transform* canvas) {
     p->btnSound = Ref<Button>(sound);
     p->imgonsound = AddState("imgonsound", sound, "badge_go", "ON");
     p->imgoffsound = AddState("imgoffsound", sound, "badge_stop", "OFF");
-    p->dropCamera = AddDrop("dropCamera", s, "CAMERA", {"Bumper", "Cockpit", "Chase", "Far chase"}, -190);
-    p->dropControl = AddDrop("dropControl", s, "CONTROLS", {"Tilt", "Buttons", "Wheel"}, -242);
+    p->dropCamera = AddDrop("dropCamera", s, "CAMERA", SettingChoices::CameraNames(), -190);
+    p->dropControl = AddDrop("dropControl", s, "CONTROLS", SettingChoices::ControlNames(), -242);
     p->btnCloseSet = Ref<Button>(L::AddKitButton("btnCloseSet", s, "BACK", L::Bottom, {0, 24}, {200, 60},
                                                  Style::Amber, "icon_back", 22));
     p->btnCloseSet->isCancel(true);

@@ -281,6 +281,7 @@ TEST_F(SceneTest, EveryCarIdHasATemplateWithWhatTheRunNeeds) {
 TEST_F(SceneTest, StartMakesTheContextAndTheGarageStartsTheChosenMapAndMode) {
     // A fresh install is asked for consent first; its dialog would cover the garage.
     SdkGDPRConsentDialog::AutoAnswer(ConsentAutoAnswer::Accept);
+    StartScene::ContinueTo(kGarageScene);
     SceneManager::LoadSceneNow(kStartScene);
     ASSERT_TRUE(driver.RunUntil([] { return SceneManager::activeSceneName() == kGarageScene; }, 60));
     ASSERT_TRUE(GameContext::gameContext);
@@ -291,18 +292,25 @@ TEST_F(SceneTest, StartMakesTheContextAndTheGarageStartsTheChosenMapAndMode) {
         GameObject* go = GameObject::Find(name);
         return go ? go->GetComponent<Button>() : nullptr;
     };
-    // A fresh profile: map 1 is for sale and cannot be chosen; map 3 is open.
-    ASSERT_TRUE(button("btnMap1") && button("btnMap3") && button("btnModeTimer") && button("btnPlay"));
+    // The garage's Next opens the map page. A fresh profile: map 1 is for sale and its tile
+    // cannot be chosen; map 3 is open.
+    ASSERT_TRUE(button("btnNext"));
+    Tap(button("btnNext"));
+    driver.Step(30);   // the tiles slide in
+    ASSERT_TRUE(button("btnMap1") && button("btnMap3") && button("btnLocked1"));
     EXPECT_FALSE(button("btnMap1")->interactable());
     EXPECT_FALSE(GarageScene::SelectMap(1));
     EXPECT_EQ(MapManager::Instance->currentMap->Id(), 0);
     Tap(button("btnMap3"));
-    Tap(button("btnModeTimer"));
+    Tap(button("btnNext"));   // the map page's: on to the modes
+    driver.Step(30);
+    ASSERT_TRUE(button("btnType2") && button("btnPlay"));
+    Tap(button("btnType2"));
     EXPECT_EQ(MapManager::Instance->currentMap->Id(), 3);
     EXPECT_EQ(MapManager::Instance->currentMap->type, ::ModeType::Timer);
     Tap(button("btnPlay"));
-    driver.Step(2);
-    EXPECT_EQ(SceneManager::activeSceneName(), "Play3");
+    ASSERT_TRUE(driver.RunUntil([] { return SceneManager::activeSceneName() == "Play3"; }, 3 * 60)) << "fade and loader";
+    driver.Step();
     ASSERT_NE(GamePlay::Instance.get(), nullptr);
     auto pickups = All<SpawnTime>();
     ASSERT_EQ(pickups.size(), 1u);
@@ -321,9 +329,11 @@ TEST_F(SceneTest, ALaunchNamingARunSceneBootsThroughStartIntoThatMap) {
     ASSERT_NE(GamePlay::Instance.get(), nullptr);
     EXPECT_TRUE(GameMgr::Instance->GameController.lock());
 
-    // Only once: the next pass through "Start" leads to the garage again.
+    // Only once: the next pass through "Start" stops at the menu again.
     SceneManager::LoadSceneNow(kStartScene);
-    ASSERT_TRUE(driver.RunUntil([] { return SceneManager::activeSceneName() == kGarageScene; }, 60));
+    driver.RunFor(1.0);
+    EXPECT_EQ(SceneManager::activeSceneName(), kStartScene);
+    EXPECT_NE(GameObject::Find("btnPlay"), nullptr);
 }
 
 TEST_F(SceneTest, ACrashIntoTrafficShowsTheGameOverScreenAndCreditsCoins) {

@@ -352,15 +352,13 @@ protected:
 };
 
 TEST_F(LeaveRunTest, RestartReloadsTheRunSceneRunningWithEverySoundOn) {
-    const Ref<PauseViewPresenter> before(pause);
+    const Ref<PauseViewPresenter> before(pause);   // reads null once its scene is gone
     ClickOn(pause->btnRestart->gameObject());
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_TRUE(Engine()->enabled());
     driver.Step();
     EXPECT_EQ(SceneManager::activeSceneName(), "Play0");
     EXPECT_NE(PanelBase<PauseViewPresenter>::Instance.get(), nullptr);
-    // A new run scene: the old panel is gone (a new one may take its memory, so the handle
-    // tells, not the address).
     EXPECT_FALSE(before) << "a new run scene";
 }
 
