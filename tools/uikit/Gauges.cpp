@@ -10,16 +10,12 @@
 namespace uk {
 namespace {
 using namespace pal;
-constexpr float kPi = 3.14159265358979f;
 
 // A point `r` from `c` at `degrees` counter-clockwise from +x on the screen (y down here).
-V2 At(V2 c, float r, float degrees) {
-    const float a = degrees * kPi / 180.0f;
-    return {c.x + r * std::cos(a), c.y - r * std::sin(a)};
-}
+V2 At(V2 c, float r, float degrees) { return {c.x + r * CosDeg(degrees), c.y - r * SinDeg(degrees)}; }
 // Screen angle of `p` about `c`, 0 … 360.
 float AngleAbout(V2 c, V2 p) {
-    float a = std::atan2(c.y - p.y, p.x - c.x) * 180.0f / kPi;
+    const float a = Atan2Deg(c.y - p.y, p.x - c.x);
     return a < 0 ? a + 360.0f : a;
 }
 // The pie slice from `from` to `to` degrees (counter-clockwise), as a fan polygon.
@@ -135,7 +131,7 @@ void DrawRays(Picture& p, Rgba colour, int rays) {
         const float a = 360.0f * static_cast<float>(i) / static_cast<float>(rays);
         const float w = 180.0f / static_cast<float>(rays) * 0.55f;
         p.Fill(Polygon({c, At(c, r, a - w), At(c, r, a + w)}), [c, r, colour](V2 q) {
-            const float d = std::hypot(q.x - c.x, q.y - c.y) / r;
+            const float d = std::sqrt((q.x - c.x) * (q.x - c.x) + (q.y - c.y) * (q.y - c.y)) / r;
             return WithAlpha(colour, colour.a * std::fmax(0.0f, 1.0f - d) * std::fmin(1.0f, d * 4));
         });
     }

@@ -9,7 +9,6 @@ namespace uk {
 namespace {
 using namespace pal;
 constexpr float kIcon = 48;
-constexpr float kPi = 3.14159265358979f;
 
 void Glyph(Picture& p, const Sdf& shape, Rgba c = kWhite) {
     p.Shadow(shape, {0, 1.5f}, 2.5f, Hex(0x000000, 0.45f));
@@ -53,8 +52,8 @@ Sdf Gear() {
 Sdf Speaker() { return Union(RoundBox({11, 24}, {4, 6.5f}, 1.5f), Grow(Polygon({{13, 18}, {24, 9}, {24, 39}, {13, 30}}), 1.2f)); }
 Sdf Arc(V2 c, float r, float w, float halfAngle) {
     // The right-hand part of a ring, within ±halfAngle of +x.
-    const float a = halfAngle * kPi / 180.0f;
-    Sdf wedge = Polygon({c, {c.x + 40 * std::cos(a), c.y - 40 * std::sin(a)}, {c.x + 40 * std::cos(a), c.y + 40 * std::sin(a)}});
+    const float cs = CosDeg(halfAngle), sn = SinDeg(halfAngle);
+    Sdf wedge = Polygon({c, {c.x + 40 * cs, c.y - 40 * sn}, {c.x + 40 * cs, c.y + 40 * sn}});
     return Intersect(Ring(c, r, w), wedge);
 }
 Sdf SoundOn() { return Union(Speaker(), Union(Arc({24, 24}, 8, 3.2f, 50), Arc({24, 24}, 15, 3.2f, 50))); }
@@ -73,8 +72,7 @@ Sdf Back() {
 }
 Sdf Restart() {
     // Three quarters of a ring, its arrow head at the top end pointing on round.
-    const float a = 40.0f * kPi / 180.0f;
-    Sdf gap = Polygon({{24, 24}, {24 + 30 * std::cos(a), 24 - 30 * std::sin(a)}, {24, -6}});
+    Sdf gap = Polygon({{24, 24}, {24 + 30 * CosDeg(40), 24 - 30 * SinDeg(40)}, {24, -6}});
     Sdf arc = Subtract(Ring({24, 25}, 13, 4.5f), gap);
     return Union(arc, Grow(Polygon({{22, 4}, {34, 12}, {22, 19}}), 1));
 }
@@ -88,9 +86,9 @@ Sdf Lock() {
 std::vector<V2> StarPoints(V2 c, float outer, float inner) {
     std::vector<V2> pts;
     for (int i = 0; i < 10; ++i) {
-        const float a = (-90.0f + 36.0f * static_cast<float>(i)) * kPi / 180.0f;
+        const float a = -90.0f + 36.0f * static_cast<float>(i);
         const float r = i % 2 == 0 ? outer : inner;
-        pts.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+        pts.push_back({c.x + r * CosDeg(a), c.y + r * SinDeg(a)});
     }
     return pts;
 }

@@ -24,6 +24,44 @@ FontFile& TheFont() {
 }
 }  // namespace
 
+float SinDeg(float degrees) {
+    // Reduced to [−180, 180], then the Taylor series to x^19 (error far below a float's).
+    double d = static_cast<double>(degrees);
+    d -= 360.0 * static_cast<double>(static_cast<long long>(d / 360.0));
+    if (d > 180.0) d -= 360.0;
+    if (d < -180.0) d += 360.0;
+    if (d > 90.0) d = 180.0 - d;     // sin(180 − x) = sin x
+    if (d < -90.0) d = -180.0 - d;
+    const double x = d * 3.14159265358979323846 / 180.0, x2 = x * x;
+    double term = x, sum = x;
+    for (int n = 1; n < 10; ++n) {
+        term *= -x2 / static_cast<double>((2 * n) * (2 * n + 1));
+        sum += term;
+    }
+    return static_cast<float>(sum);
+}
+
+float CosDeg(float degrees) { return SinDeg(degrees + 90.0f); }
+
+float Atan2Deg(float y, float x) {
+    if (x == 0 && y == 0) return 0;
+    // atan of t in [0, 1] by halving the angle twice (atan t = 2 atan(t / (1 + √(1 + t²))))
+    // and the series of the small remainder.
+    const double ax = std::abs(static_cast<double>(x)), ay = std::abs(static_cast<double>(y));
+    double t = std::min(ax, ay) / std::max(ax, ay);
+    for (int i = 0; i < 2; ++i) t = t / (1.0 + std::sqrt(1.0 + t * t));
+    const double t2 = t * t;
+    double term = t, sum = t;
+    for (int n = 1; n < 12; ++n) {
+        term *= -t2;
+        sum += term / static_cast<double>(2 * n + 1);
+    }
+    double a = 4.0 * sum * 180.0 / 3.14159265358979323846;
+    if (ay > ax) a = 90.0 - a;
+    if (x < 0) a = 180.0 - a;
+    return static_cast<float>(y < 0 ? -a : a);
+}
+
 Rgba Hex(uint32_t rgb, float alpha) {
     return {static_cast<float>((rgb >> 16) & 0xff) / 255.0f, static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
             static_cast<float>(rgb & 0xff) / 255.0f, alpha};
@@ -93,8 +131,7 @@ Sdf Move(Sdf s, V2 by) {
     return [s = std::move(s), by](V2 p) { return s(p - by); };
 }
 Sdf Rotate(Sdf s, V2 c, float degrees) {
-    const float a = -degrees * 3.14159265358979f / 180.0f;
-    const float cs = std::cos(a), sn = std::sin(a);
+    const float cs = CosDeg(-degrees), sn = SinDeg(-degrees);
     return [s = std::move(s), c, cs, sn](V2 p) {
         const V2 d = p - c;
         return s({c.x + d.x * cs - d.y * sn, c.y + d.x * sn + d.y * cs});
@@ -140,13 +177,12 @@ void Picture::Shadow(const Sdf& shape, V2 offset, float softness, Rgba c) {
 void Picture::Text(const std::string& text, V2 centre, float size, Rgba fill, float outline, Rgba outlineColour) {
     FontFile& font = TheFont();
     if (!font.ok || text.empty()) return;
-    const float pxHeight = size * scale_;
-    const float fontScale = stbtt_ScaleForPixelHeight(&font.info, pxHeight);
-    const int pad = static_cast<int>(std::ceil(outline * scale_)) + 3;
-    const float distScale = 128.0f / static_cast<float>(pad);
+    const float fontScale = stbtt_ScaleForPixelHeight(&font.info, size * scale_);
+    // The glyphs' coverage (stb's rasteriser: arithmetic and square roots only), laid on
+    // the baseline side by side.
     struct Glyph {
-        unsigned char* sdf;
-        int w, h, x, y;   // pixels; x, y relative to the pen start on the baseline
+        unsigned char* bitmap;
+        int w, h, x, y;   // pixels; x, y from the pen's start on the baseline
     };
     std::vector<Glyph> glyphs;
     float pen = 0;
@@ -156,14 +192,16 @@ void Picture::Text(const std::string& text, V2 centre, float size, Rgba fill, fl
         int advance = 0, bearing = 0;
         stbtt_GetCodepointHMetrics(&font.info, cp, &advance, &bearing);
         Glyph g{};
-        g.sdf = stbtt_GetCodepointSDF(&font.info, fontScale, cp, pad, 128, distScale, &g.w, &g.h, &g.x, &g.y);
+        g.bitmap = stbtt_GetCodepointBitmap(&font.info, fontScale, fontScale, cp, &g.w, &g.h, &g.x, &g.y);
         g.x += static_cast<int>(std::lround(pen));
-        if (g.sdf) {
+        if (g.bitmap && g.w > 0 && g.h > 0) {
             glyphs.push_back(g);
-            minX = std::min(minX, g.x + pad);
-            minY = std::min(minY, g.y + pad);
-            maxX = std::max(maxX, g.x + g.w - pad);
-            maxY = std::max(maxY, g.y + g.h - pad);
+            minX = std::min(minX, g.x);
+            minY = std::min(minY, g.y);
+            maxX = std::max(maxX, g.x + g.w);
+            maxY = std::max(maxY, g.y + g.h);
+        } else if (g.bitmap) {
+            stbtt_FreeBitmap(g.bitmap, nullptr);
         }
         pen += static_cast<float>(advance) * fontScale;
         if (i + 1 < text.size())
@@ -173,18 +211,43 @@ void Picture::Text(const std::string& text, V2 centre, float size, Rgba fill, fl
     // The ink's box, centred on `centre`.
     const int ox = static_cast<int>(std::lround(centre.x * scale_ - static_cast<float>(minX + maxX) * 0.5f));
     const int oy = static_cast<int>(std::lround(centre.y * scale_ - static_cast<float>(minY + maxY) * 0.5f));
-    const float outlinePx = outline * scale_;
-    for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass)
-        for (const Glyph& g : glyphs)
-            for (int y = 0; y < g.h; ++y)
-                for (int x = 0; x < g.w; ++x) {
-                    const int tx = ox + g.x + x, ty = oy + g.y + y;
-                    if (tx < 0 || ty < 0 || tx >= wpx_ || ty >= hpx_) continue;
-                    const float inside = (static_cast<float>(g.sdf[y * g.w + x]) - 128.0f) / distScale;
-                    const float coverage = Clamp01(inside + 0.5f + (pass == 0 ? outlinePx : 0.0f));
-                    if (coverage > 0) Cover(tx, ty, coverage, pass == 0 ? outlineColour : fill);
-                }
-    for (const Glyph& g : glyphs) stbtt_FreeSDF(g.sdf, nullptr);
+    std::vector<float> ink(static_cast<size_t>(wpx_) * static_cast<size_t>(hpx_), 0.0f);
+    for (const Glyph& g : glyphs) {
+        for (int y = 0; y < g.h; ++y)
+            for (int x = 0; x < g.w; ++x) {
+                const int tx = ox + g.x + x, ty = oy + g.y + y;
+                if (tx < 0 || ty < 0 || tx >= wpx_ || ty >= hpx_) continue;
+                float& v = ink[static_cast<size_t>(ty) * static_cast<size_t>(wpx_) + static_cast<size_t>(tx)];
+                v = std::max(v, static_cast<float>(g.bitmap[y * g.w + x]) / 255.0f);
+            }
+        stbtt_FreeBitmap(g.bitmap, nullptr);
+    }
+    if (outline > 0) {
+        // The ink grown by `outline`: every inked pixel spreads over a disc, its edge soft.
+        const float radius = outline * scale_;
+        const int reach = static_cast<int>(std::ceil(radius + 0.5f));
+        std::vector<float> grown(ink.size(), 0.0f);
+        for (int y = 0; y < hpx_; ++y)
+            for (int x = 0; x < wpx_; ++x) {
+                const float v = ink[static_cast<size_t>(y) * static_cast<size_t>(wpx_) + static_cast<size_t>(x)];
+                if (v <= 0) continue;
+                for (int dy = -reach; dy <= reach; ++dy)
+                    for (int dx = -reach; dx <= reach; ++dx) {
+                        const int tx = x + dx, ty = y + dy;
+                        if (tx < 0 || ty < 0 || tx >= wpx_ || ty >= hpx_) continue;
+                        const float d = std::sqrt(static_cast<float>(dx * dx + dy * dy));
+                        const float edge = Clamp01(radius + 0.5f - d);
+                        float& g = grown[static_cast<size_t>(ty) * static_cast<size_t>(wpx_) + static_cast<size_t>(tx)];
+                        g = std::max(g, v * edge);
+                    }
+            }
+        for (int y = 0; y < hpx_; ++y)
+            for (int x = 0; x < wpx_; ++x)
+                Cover(x, y, grown[static_cast<size_t>(y) * static_cast<size_t>(wpx_) + static_cast<size_t>(x)], outlineColour);
+    }
+    for (int y = 0; y < hpx_; ++y)
+        for (int x = 0; x < wpx_; ++x)
+            Cover(x, y, ink[static_cast<size_t>(y) * static_cast<size_t>(wpx_) + static_cast<size_t>(x)], fill);
 }
 
 std::vector<uint8_t> Picture::Rgba8() const {

@@ -77,6 +77,14 @@ private:
     std::vector<float> px_;   // premultiplied
 };
 
+// Angles in degrees, by plain arithmetic and square roots only: the C library's routines
+// may round differently from one CPU to another, and the kit must come out the same bytes
+// on every machine.
+float SinDeg(float degrees);
+float CosDeg(float degrees);
+// The angle of (x, y) from +x, counter-clockwise, in degrees in (−180, 180].
+float Atan2Deg(float y, float x);
+
 // The font the kit's numbers and words are drawn in (set once by the generator).
 void SetFontFile(const std::string& path);
 bool FontLoaded();
