@@ -49,7 +49,9 @@ void Load(Kit& kit) {
         return;
     }
     kit.atlas->name = "kit";
-    kit.atlas->filterMode = FilterMode::Trilinear;   // drawn smaller than its pixels on small windows
+    // Bilinear: mip-mapped sampling costs a sixth of a frame under software rendering, and the
+    // kit is drawn at 2 pixels a unit, never far from the 1.5 to 2.25 a window shows.
+    kit.atlas->filterMode = FilterMode::Bilinear;
     kit.pixelsPerUnit = 100.0f * index->value("scale", 1.0f);
     for (const auto& [name, e] : (*index)["sprites"].items()) {
         auto sprite = Sprite::Create(kit.atlas, Rect(e[0].get<float>(), e[1].get<float>(), e[2].get<float>(), e[3].get<float>()),
