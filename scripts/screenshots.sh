@@ -4,10 +4,10 @@
 # headless run first plays through the
 # first-run reminder, the tips and the consent question on a scratch profile (and picks
 # the chase camera); then the window build starts each map's run on it under a virtual X
-# server, the autopilot takes the wheel (P, sent with xdotool when it is installed) and a
-# frame is saved. The menu pictures need xdotool (Esc past the promotion panel, a click on
-# DAILY); without it they are skipped. So do the garage's map page and mode page, reached
-# by clicking their buttons as a player would.
+# server with the autopilot at the wheel, and a frame is saved. The menu pictures need
+# xdotool (Esc past the promotion panel, a click on DAILY); without it they are skipped.
+# So do the garage's map page and mode page, reached by clicking their buttons as a
+# player would.
 # Usage: scripts/screenshots.sh [build dir] [output dir]   (FRAMES=N: the frame to save;
 # MAPS="0 2": only those maps; MENU=0: no menu pictures; PAGES=0: no map and mode pages;
 # PAGE_FRAMES=N: their frame)
@@ -37,7 +37,7 @@ sleep 1
 menu_shot() {
   local file=$1 frames=$2; shift 2
   DISPLAY="$display" RUSHLANE_DATA_DIR="$profile" \
-    "$game" --mute --screenshot "$file" --after-frames "$frames" >/dev/null 2>&1 &
+    "$game" --mute --uncapped --screenshot "$file" --after-frames "$frames" >/dev/null 2>&1 &
   local run=$!
   sleep 4
   if window=$(DISPLAY="$display" xdotool search --name Rushlane 2>/dev/null | head -1) && [[ -n "$window" ]]; then
@@ -52,17 +52,11 @@ if [[ ${MENU:-1} != 0 ]] && command -v xdotool >/dev/null; then
 fi
 
 for map in ${MAPS:-0 1 2 3}; do
+  # The autopilot drives from the run's start; frames are held to 60 a second, so the
+  # picture is taken FRAMES / 60 seconds after launch.
   DISPLAY="$display" RUSHLANE_DATA_DIR="$profile" \
-    "$game" --scene "Play$map" --mute --screenshot "$out/Play$map.png" --after-frames "${FRAMES:-2500}" >/dev/null 2>&1 &
-  run=$!
-  if command -v xdotool >/dev/null; then
-    sleep 8   # past the fly-in and the countdown
-    if window=$(DISPLAY="$display" xdotool search --name Rushlane 2>/dev/null | head -1) && [[ -n "$window" ]]; then
-      # Held a moment: the game reads the key once a frame.
-      DISPLAY="$display" xdotool windowfocus "$window" keydown p sleep 0.2 keyup p 2>/dev/null || true
-    fi
-  fi
-  wait "$run"
+    "$game" --scene "Play$map" --mute --autopilot --screenshot "$out/Play$map.png" --after-frames "${FRAMES:-2500}" \
+    >/dev/null 2>&1
   echo "$out/Play$map.png"
 done
 
