@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Resources.h"
+#include "platform/services/ServiceSettings.h"
 
 namespace {
 std::string& Override() {
@@ -20,7 +21,7 @@ const nlohmann::json& File() {
 
 std::string ConsentSettings::VendorConfigHost() {
     if (!Override().empty()) return Override();
-    return File().value("VendorConfigHost", std::string());
+    return ServiceSettings::VendorConfigHost(File().value("VendorConfigHost", std::string()));
 }
 
 void ConsentSettings::VendorConfigHost(const std::string& value) { Override() = value; }
