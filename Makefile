@@ -4,7 +4,7 @@ BUILD_TEST    ?= build/test
 JOBS          ?= $(shell nproc)
 GEN            = -G Ninja
 
-.PHONY: run test bench deps build-release build-test clean
+.PHONY: run test bench services deps build-release build-test clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -22,6 +22,12 @@ build-test: deps
 
 test: build-test
 	@cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS)
+
+# The studio's online services on this machine, in the foreground (PORT=N for a fixed port).
+services: deps
+	@cmake -S . -B $(BUILD_RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=Release -DRUSHLANE_TESTS=OFF -DRUSHLANE_BENCH=ON -DRUSHLANE_STRICT=ON >/dev/null
+	@cmake --build $(BUILD_RELEASE) -j $(JOBS) --target rushlane-services
+	$(BUILD_RELEASE)/tools/services/rushlane-services --port $(or $(PORT),0) $(ARGS)
 
 bench: build-release
 	@bash scripts/bench.sh $(BUILD_RELEASE)
