@@ -54,10 +54,11 @@ std::vector<PromoArtFile> PromoArtFiles() {
         const PromoLook& look = looks[i];
         const bool remoteOnly = look.key == "StarForge" || look.key == "BrickBounce";
         const std::string folder = remoteOnly ? "Services/" : "SelfAds/Image/";
-        // One remote game comes as JPEG, so both decoders meet real pictures.
-        const std::string ext = look.key == "BrickBounce" ? ".jpg" : ".png";
-        files.push_back({folder + look.key + "Icon" + ext, kIcon, kIcon, [&look] { return Icon(look, kIcon); }});
-        files.push_back({folder + look.key + "Image" + ext, kImageW, kImageH, [&look] { return LookImage(look, kImageW, kImageH); }});
+        // One remote game's large image comes as JPEG, so both decoders meet real pictures
+        // (icons keep their transparent corners, which JPEG has not).
+        const std::string imageExt = look.key == "BrickBounce" ? ".jpg" : ".png";
+        files.push_back({folder + look.key + "Icon.png", kIcon, kIcon, [&look] { return Icon(look, kIcon); }});
+        files.push_back({folder + look.key + "Image" + imageExt, kImageW, kImageH, [&look] { return LookImage(look, kImageW, kImageH); }});
     }
     files.push_back({"SelfAds/Image/DefaultIcon.png", kIcon, kIcon,
                      [] { return FrameIcon(Paint(kIcon, kIcon, 3, PaintDefaultScene), Rgb(0x1b1446)); }});

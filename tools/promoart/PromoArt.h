@@ -1,7 +1,7 @@
 #pragma once
 // Every promotion picture the build paints: the promoted games' icons and large images
 // (the shipped catalogue's under "SelfAds/Image/", the ones only the services stand-in
-// offers under "Services/", one of them as JPEG), the three defaults, the promotion feed's
+// offers under "Services/", one large image as JPEG), the three defaults, the promotion feed's
 // placeholder and close button, and the pictures the stand-in's feed hands out.
 #include <cstdint>
 #include <functional>

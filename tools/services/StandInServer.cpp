@@ -16,7 +16,7 @@ const std::map<std::string, std::string>& Pictures() {
     static const std::map<std::string, std::string> pictures = {
         {"StarForgeIcon.png", "Services/StarForgeIcon.png"},
         {"StarForgeImage.png", "Services/StarForgeImage.png"},
-        {"BrickBounceIcon.jpg", "Services/BrickBounceIcon.jpg"},
+        {"BrickBounceIcon.png", "Services/BrickBounceIcon.png"},
         {"BrickBounceImage.jpg", "Services/BrickBounceImage.jpg"},
         {"FeedHarborDrift.png", "Services/FeedHarborDrift.png"},
         {"FeedPixelKart.png", "Services/FeedPixelKart.png"},
@@ -81,8 +81,8 @@ std::string StandInServer::RemoteConfig() const {
         xml += "<Game><Name>Star Forge</Name><Pacakge>com.rushlane.starforge</Pacakge><Icon>StarForgeIcon.png</Icon>"
                "<IconURL>" + images + "StarForgeIcon.png</IconURL><Image>StarForgeImage.png</Image><ImageURL>" + images +
                "StarForgeImage.png</ImageURL><Weight>3</Weight></Game>";
-        xml += "<Game><Name>Brick Bounce</Name><Pacakge>com.rushlane.brickbounce</Pacakge><Icon>BrickBounceIcon.jpg</Icon>"
-               "<IconURL>" + images + "BrickBounceIcon.jpg</IconURL><Image>BrickBounceImage.jpg</Image><ImageURL>" + images +
+        xml += "<Game><Name>Brick Bounce</Name><Pacakge>com.rushlane.brickbounce</Pacakge><Icon>BrickBounceIcon.png</Icon>"
+               "<IconURL>" + images + "BrickBounceIcon.png</IconURL><Image>BrickBounceImage.jpg</Image><ImageURL>" + images +
                "BrickBounceImage.jpg</ImageURL><Weight>2</Weight></Game>";
         j["SelfGamesConfig"] = xml + "</Games></GamesConfig>";
     } else {
