@@ -120,7 +120,8 @@ void Tank(Painter& p, float x, float y, float s, Color body, bool facingRight) {
     for (int i = 0; i < 5; ++i)
         p.Ellipse(x - s * 0.38f + static_cast<float>(i) * s * 0.19f, y + s * 0.1f, s * 0.06f, s * 0.06f, Hex(0x8d8d7a));
     p.RoundRect(x - s * 0.44f, y - s * 0.12f, x + s * 0.44f, y + s * 0.04f, s * 0.06f, body);
-    p.Rect(x, y - s * 0.27f, x + d * s * 0.58f, y - s * 0.2f, Mix(body, Hex(0x000000), 0.3f));   // barrel
+    const float muzzle = x + d * s * 0.58f;
+    p.Rect(std::min(x, muzzle), y - s * 0.27f, std::max(x, muzzle), y - s * 0.2f, Mix(body, Hex(0x000000), 0.3f));   // barrel
     p.Ellipse(x, y - s * 0.18f, s * 0.22f, s * 0.14f, Mix(body, Hex(0xffffff), 0.15f));          // turret
     p.Ellipse(x - d * s * 0.06f, y - s * 0.22f, s * 0.05f, s * 0.03f, Hex(0xffffff, 0.6f));
 }

@@ -57,7 +57,7 @@ struct FeedAd {
 
 std::string FeedXml(int id, const std::vector<FeedAd>& ads, const std::string& extra) {
     std::string xml = "<game><id>" + std::to_string(id) +
-                      "</id><MenuShowPos>560, 20</MenuShowPos><StoreShowPos>10, 410</StoreShowPos>"
+                      "</id><MenuShowPos>16, 130</MenuShowPos><StoreShowPos>10, 410</StoreShowPos>"
                       "<PlayShowPos>10, 410</PlayShowPos><ExitShowPos>300, 380</ExitShowPos><ads>";
     for (const FeedAd& a : ads) {
         xml += "<ad><adtype>" + std::to_string(a.adtype) + "</adtype><name>" + a.name + "</name><package>" + a.package +
