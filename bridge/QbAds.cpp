@@ -29,26 +29,27 @@ std::shared_ptr<Texture2D> ScaledCopy(const std::shared_ptr<Texture2D>& tex, flo
     return copy;
 }
 
-Vector2 RowStart(const GameWLManager& m) {
+// Which of the catalogue's four rows the current state shows.
+enum class Row { Menu = 0, Exit = 1, Play = 2, Other = 3 };
+Row CurrentRow() {
     switch (GameQb::gameState) {
-        case GameStateQb::MENU: return m.menuShowPos;
-        case GameStateQb::EXIT: return m.exitShowPos;
+        case GameStateQb::MENU: return Row::Menu;
+        case GameStateQb::EXIT: return Row::Exit;
         case GameStateQb::PAUSE:
         case GameStateQb::GAMEPLAY:
-        case GameStateQb::GAMEOVER: return m.playShowPos;
-        default: return m.storeShowPos;
+        case GameStateQb::GAMEOVER: return Row::Play;
+        default: return Row::Other;
     }
 }
 
+Vector2 RowStart(const GameWLManager& m) {
+    const Vector2 starts[] = {m.menuShowPos, m.exitShowPos, m.playShowPos, m.storeShowPos};
+    return starts[static_cast<int>(CurrentRow())];
+}
+
 bool ShownHere(const GameWL& g) {
-    switch (GameQb::gameState) {
-        case GameStateQb::MENU: return g.bMenuShow;
-        case GameStateQb::EXIT: return g.bExitShow;
-        case GameStateQb::PAUSE:
-        case GameStateQb::GAMEPLAY:
-        case GameStateQb::GAMEOVER: return g.bPlayShow;
-        default: return g.bStoreShow;
-    }
+    const bool shown[] = {g.bMenuShow, g.bExitShow, g.bPlayShow, g.bStoreShow};
+    return shown[static_cast<int>(CurrentRow())];
 }
 }  // namespace
 
