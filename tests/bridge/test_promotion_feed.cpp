@@ -124,6 +124,20 @@ TEST_F(FeedTest, ANewerCopyOfAGameKeepsItsShowingsSoFar) {
     EXPECT_EQ(AdsWL::gameWLManager.gameWLS[0].showcount, 3);
 }
 
+TEST_F(FeedTest, TheRequestNamesTheAppTheCatalogueVersionAndTheScreensShape) {
+    GameQb::packageName = "com.rushlane.game";
+    AdsWL::gameWLManager.id = 12;
+    auto body = nlohmann::json::parse(AdsWL::RequestBody());
+    GameQb::packageName = "test";
+    EXPECT_EQ(body, (nlohmann::json{{"ServerVersion", "1"}, {"AppVersion", "1"}, {"ApiLevel", "16"},
+                                    {"PackageName", "com.rushlane.game"}, {"Language", body["Language"]},
+                                    {"Platform", "Android"}, {"AdsWLVersion", "12"}, {"Test", "False"},
+                                    {"orientation", "landscape"}}));
+    EXPECT_TRUE(body["Language"].is_number_integer());
+    Screen::SetSize(480, 800);
+    EXPECT_EQ(nlohmann::json::parse(AdsWL::RequestBody())["orientation"], "portrait");
+}
+
 struct BadReply {
     const char* name;
     std::string text;
