@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/DriveScript.h"
+#include "app/OutsideAnswers.h"
 #include "app/SimDriver.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/android/DesktopHost.h"
@@ -292,5 +293,6 @@ int SimRunner::Run() {
         std::chrono::duration_cast<std::chrono::milliseconds>(WallClock::now() - wallStart).count();
     std::printf("%s\n", out.dump().c_str());
     std::fflush(stdout);
+    OutsideAnswers::LetLand(clock);
     return finish(0);
 }
