@@ -1,10 +1,13 @@
 #include "bridge/AdsWL.h"
 
+#include <cerrno>
+
 #include <nlohmann/json.hpp>
 
 #include "bridge/GameQb.h"
 #include "bridge/TextureScale.h"
 #include "platform/core/Application.h"
+#include "platform/core/BoundedFile.h"
 #include "platform/core/Debug.h"
 #include "platform/core/SystemLanguage.h"
 #include "platform/render/Texture2D.h"
@@ -19,15 +22,14 @@ constexpr const char* kLog = "AdsWL: ";
 // Long texts from outside are cut in log lines.
 std::string Clip(const std::string& s) { return s.size() <= 200 ? s : s.substr(0, 200) + "…"; }
 
+// A file of the SDK's folder that came from outside, within its cap; none when missing,
+// too large or not a regular file (the last two logged).
 std::optional<std::string> ReadCapped(const std::string& path, size_t cap) {
-    if (!FileMgr::Exists(path)) return std::nullopt;
-    auto bytes = FileMgr::ReadFile(path);
-    if (!bytes) return std::nullopt;
-    if (bytes->size() > cap) {
-        Debug::LogWarning(std::string(kLog) + path + " is larger than " + std::to_string(cap) + " bytes, ignored");
-        return std::nullopt;
-    }
-    return std::string(bytes->begin(), bytes->end());
+    std::string error;
+    int code = 0;
+    auto text = BoundedFile::Read(path, cap, &error, &code);
+    if (!text && code != ENOENT) Debug::LogWarning(std::string(kLog) + path + " not read: " + error);
+    return text;
 }
 
 void DownloadPicture(const GameWL& game) {
@@ -122,10 +124,10 @@ bool AdsWL::LoadSavedCatalogue() {
 
 std::shared_ptr<Texture2D> AdsWL::LoadPicture(const std::string& filename) {
     auto path = SdkTools::PathForFile(filename);
-    if (!path || !FileMgr::Exists(*path)) return nullptr;
-    auto bytes = FileMgr::ReadFile(*path);
-    if (!bytes || bytes->size() > kMaxPictureBytes) return nullptr;
-    return Texture2D::FromBytes(*bytes, kMaxPictureSide);
+    if (!path) return nullptr;
+    auto bytes = ReadCapped(*path, kMaxPictureBytes);
+    if (!bytes) return nullptr;
+    return Texture2D::FromBytes(std::vector<uint8_t>(bytes->begin(), bytes->end()), kMaxPictureSide);
 }
 
 void AdsWL::LoadPictures(float xScale, float yScale) {

@@ -1,7 +1,8 @@
 #include "bridge/RMD.h"
 
 #include <charconv>
-#include <stdexcept>
+
+#include "platform/core/OutsideJson.h"
 
 namespace {
 // "rc" may come as a number or as the text of one.
@@ -27,16 +28,7 @@ bool ParseInt(const nlohmann::json& v, int32_t& out) {
 
 RMD RMD::Parse(const std::string& text) {
     RMD r;
-    nlohmann::json j;
-    try {
-        // Deeper documents are refused while they are read, so nothing later recurses far.
-        j = nlohmann::json::parse(text, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-            if (depth > kMaxDepth) throw std::length_error("reply nests too deep");
-            return true;
-        });
-    } catch (const std::exception&) {
-        return r;
-    }
+    const nlohmann::json j = OutsideJson::Parse(text);
     if (!j.is_object()) return r;
     if (auto it = j.find("msg"); it != j.end()) r.msg = it->is_string() ? it->get<std::string>() : it->dump();
     if (auto it = j.find("data"); it != j.end()) r.data = *it;

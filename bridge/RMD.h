@@ -1,15 +1,13 @@
 #pragma once
 // The promotion server's reply: {"rc": 0, "msg": "…", "data": "<game>…</game>"}. Parsing
 // is a pure step (text in, record out) that any text may be fed: a reply that is not
-// JSON, nests deeper than kMaxDepth or has no integer "rc" keeps rc = -1.
+// JSON, nests deeper than outside JSON may (OutsideJson) or has no integer "rc" keeps rc = -1.
 #include <cstdint>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 struct RMD {
-    static constexpr int kMaxDepth = 32;
-
     int32_t rc = -1;        // 0: success; -1 until a reply parsed
     std::string msg;
     nlohmann::json data;    // the reply's "data", as it came

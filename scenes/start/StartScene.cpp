@@ -14,6 +14,7 @@
 #include "scenes/start/GarageScene.h"
 #include "scenes/start/MenuScene.h"
 #include "scenes/traffic/TrafficTemplates.h"
+#include "screens/SaveNotice.h"
 
 namespace {
 std::string& NextScene() {
@@ -46,6 +47,7 @@ void Build() {
     context->ais = TrafficTemplates::Build();
     go->AddComponent<Ads>();
     go->AddComponent<AndroidRecMsg>();
+    SaveNotice::Ensure();   // tells the player, over every scene, when progress cannot be saved
     // The legacy promotion feed draws over this scene, and asks for its games here.
     QbAds* feed = GameObject::Create("QbAds")->AddComponent<QbAds>();
     feed->gameImg = QbAds::LoadPicture(QbAds::kPlaceholderPicture);
