@@ -97,6 +97,16 @@ if [[ ${PAGES:-1} == 1 ]] && command -v xdotool >/dev/null; then
   page mode-page.png "${PAGE_FRAMES:-5000}" 1112 652 1100 652
 fi
 
+# The run's screens one by one (HUD in each control set, pause, continue, results, offers,
+# tips) as the window test of the UI kit draws them, when a test build has it:
+# TESTS=build/test is where it looks.
+look="${TESTS:-build/test}/tests/screens/test_run_screens_look"
+if [[ -x "$look" ]]; then
+  mkdir -p "$out/screens"
+  DISPLAY="$display" RUSHLANE_TEST_SHOTS="$out/screens" RUSHLANE_ASSETS="${TESTS:-build/test}/assets" \
+    ASAN_OPTIONS=detect_leaks=0 "$look" >/dev/null 2>&1 && ls "$out/screens"/*.png
+fi
+
 # The legacy promotion feed over the menu, from the services stand-in, on a copy of the
 # profile so the other pictures never show it (FEED=0: skipped).
 services="$build/tools/services/rushlane-services"
