@@ -14,6 +14,7 @@
 
 #include "app/DriveScript.h"
 #include "app/LaunchBoot.h"
+#include "app/OutsideAnswers.h"
 #include "app/SimDriver.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/audio/AudioModule.h"
@@ -323,5 +324,6 @@ int SimRunner::Run() {
         std::chrono::duration_cast<std::chrono::milliseconds>(WallClock::now() - wallStart).count();
     std::printf("%s\n", out.dump().c_str());
     std::fflush(stdout);
+    OutsideAnswers::LetLand(clock);
     return finish(0);
 }
