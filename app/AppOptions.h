@@ -45,6 +45,8 @@ struct SimOptions {
     int continues = 0;
     AdsOptions ads;
     std::string consent = "accept";    // accept | decline | none
+    std::string record;                // write a replay of the run here
+    std::string replay;                // play this replay instead of choosing a run
 };
 
 struct AppOptions {
