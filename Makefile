@@ -5,7 +5,7 @@ BUILD_RELTEST ?= build/reltest
 JOBS          ?= $(shell nproc)
 GEN            = -G Ninja
 
-.PHONY: run test test-release bench deps build-release build-test build-reltest clean
+.PHONY: run test test-release bench deps build-release build-test build-reltest package balance clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -35,6 +35,10 @@ test-release: build-reltest
 
 bench: build-release
 	@bash scripts/bench.sh $(BUILD_RELEASE)
+
+# A Debian package of the Release build (build/release/rushlane_<version>_<arch>.deb).
+package: build-release
+	@cd $(BUILD_RELEASE) && cpack -G DEB >/dev/null && ls -1 $$PWD/rushlane_*.deb
 
 clean:
 	rm -rf build

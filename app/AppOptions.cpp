@@ -69,7 +69,7 @@ std::string SeedError(const std::string& text) {
 
 ParseResult ParseAppOptions(int argc, char** argv) {
     AppOptions o;
-    CLI::App app{"Rushlane — an endless-traffic driving game"};
+    CLI::App app{"Rushlane: an endless-traffic driving game"};
     app.set_version_flag("--version", std::string("rushlane ") + RUSHLANE_VERSION);
     auto& w = o.window;
     app.add_option("--scene", w.scene, "Scene to start in");
