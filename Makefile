@@ -40,5 +40,10 @@ bench: build-release
 package: build-release
 	@cd $(BUILD_RELEASE) && cpack -G DEB >/dev/null && ls -1 $$PWD/rushlane_*.deb
 
+# A small balance sweep (every car, two maps, every mode, one seed, a minute each) and its
+# report in build/balance; scripts/balance.sh runs larger ones.
+balance: build-release
+	@bash scripts/balance.sh --seeds 1 --seconds 60 --maps "0 1" --out build/balance
+
 clean:
 	rm -rf build
