@@ -83,6 +83,8 @@ ParseResult ParseAppOptions(int argc, char** argv) {
     app.add_flag("--uncapped", w.uncapped,
                  "No frame cap (by default frames are held to the display's refresh rate, or 60 a second)");
     app.add_flag("--autopilot", w.autopilot, "The autopilot drives every run from its start (P takes it back)");
+    app.add_option("--replay", w.replay,
+                   "Watch a recorded run (rushlane sim --record): C camera, Space pause, 1/2/3 speed x0.5/x1/x2");
 
     auto* sim = app.add_subcommand("sim", "Run the game headless and print the run's figures as JSON");
     auto& s = o.simOptions;

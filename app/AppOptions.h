@@ -14,6 +14,7 @@ struct WindowOptions {
     bool offscreen = false;   // render with no display (SDL's offscreen driver)
     bool uncapped = false;    // no frame cap (benchmarks): frames as fast as they come
     bool autopilot = false;   // the autopilot drives each run from its start (demos, benchmarks)
+    std::string replay;       // play this recorded run instead of the game
 };
 
 struct AdsOptions {

@@ -206,7 +206,7 @@ int SimRunner::Run() {
     if (recording) recording->profile = PlayerPrefs::All();
     ::setenv("ALSOFT_DRIVERS", "null", 1);
     AudioModule::Install(AudioModule::Backend::Null);
-    ProceduralPose::posing(false);
+    ProceduralPose::posing(drawn);
     LaunchBoot::Install();
     if (!o.events.empty()) {
         if (std::string bad = EventsFileError(o.events); !bad.empty()) return Bad(bad);
@@ -265,12 +265,19 @@ int SimRunner::Run() {
         counter = GameObject::Create("StepCounter")->AddComponent<StepCounter>();
         if (o.noTraffic)
             for (SpawnParent* anchor : FindObjectsOfType<SpawnParent>(true)) anchor->spawnCars.clear();
+        if (onRunSceneLoaded) onRunSceneLoaded();
     });
+    clock.afterFrame = afterFrame;
     Random::InitState(o.seed);
     GarageScene::Play();
     const int64_t bootFrames = clock.frames();
+    auto left = [&] {
+        std::fprintf(stderr, "rushlane: the run was left before its end\n");
+        return finish(0);
+    };
     if (!clock.RunUntil([&] { return driver && SceneManager::activeSceneName() == runScene; }, 2)) {
         SceneManager::RemoveSceneLoaded(listener);
+        if (clock.stopped()) return left();
         std::fprintf(stderr, "rushlane sim: the run scene %s did not load\n", runScene.c_str());
         return finish(1);
     }
@@ -279,6 +286,7 @@ int SimRunner::Run() {
     GameMgr* mgr = GameMgr::Instance;
     auto controller = [&] { return mgr ? mgr->GameController.lock() : nullptr; };
     if (!clock.RunUntil([&] { return driver && driver->runStart() >= 0; }, static_cast<int64_t>(kStartLimit * o.fps))) {
+        if (clock.stopped()) return left();
         std::fprintf(stderr, "rushlane sim: the run never started (no car, or the countdown never ended)\n");
         return finish(1);
     }
@@ -294,6 +302,7 @@ int SimRunner::Run() {
     const double limit = o.untilCrash ? SimOptions::kUntilCrashLimit : o.seconds;
     for (;;) {
         clock.Step();
+        if (clock.stopped()) return left();
         std::shared_ptr<::GameController> run = controller();
         LineCarControl* car = run ? run->lineCarControl.get() : nullptr;
         if (!run || !car || !driver) {

@@ -4,6 +4,8 @@
 #   ARGS      sim options of the recorded run, separated by "|"
 #   USED      ON: the run starts from a profile an earlier run (a crash) left behind
 #   TAMPER    ON: the recorded throttle is let go before playing, which must be noticed
+#   XVFB      xvfb-run: the recording is played in the window (rushlane --replay) under
+#             a private X server, not by the headless runner
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 string(REPLACE "|" ";" args "${ARGS}")
@@ -33,7 +35,15 @@ if(TAMPER)
   endif()
   return()
 endif()
-sim(played 0 --replay ${replay})
+if(XVFB)
+  execute_process(COMMAND ${XVFB} -a -s "-screen 0 1280x720x24" ${SIM} --replay ${replay} --uncapped --mute
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE played ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the window replay exited with ${rc}\nstdout: ${played}\nstderr: ${err}")
+  endif()
+else()
+  sim(played 0 --replay ${replay})
+endif()
 # Byte for byte, apart from the time the machine took.
 string(REGEX REPLACE "\"wall_ms\":[0-9]+" "" recorded "${recorded}")
 string(REGEX REPLACE "\"wall_ms\":[0-9]+" "" played "${played}")
