@@ -187,6 +187,11 @@ int SimRunner::Run() {
     const SimOptions& o = options_;
     std::optional<Replay> recording;
     if (!o.record.empty()) {
+        // Said before the run rather than after it: a long run should not be lost.
+        std::error_code ec;
+        const fs::path folder = fs::absolute(o.record, ec).parent_path();
+        if (ec || !fs::is_directory(folder, ec)) return Bad("--record '" + o.record + "': its folder does not exist");
+        if (fs::is_directory(o.record, ec)) return Bad("--record '" + o.record + "' is a folder, not a file");
         recording.emplace();
         recording->game = RUSHLANE_VERSION;
         recording->run = o;
