@@ -29,6 +29,7 @@
 #include "platform/math/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/ProceduralPose.h"
+#include "platform/ui/UiKit.h"
 #include "platform/services/AnalyticsService.h"
 #include "progress/AdGetType.h"
 #include "progress/CarManager.h"
@@ -203,8 +204,8 @@ int SimRunner::Run() {
     const std::optional<::ModeType> mode = ParseModeType(o.mode);
     if (!mode) return Bad("unknown mode '" + o.mode + "'");
 
-    // A launch: the preferences, the host stand-in, silent sound, nothing drawn (so no
-    // figure is posed), the SDK's network.
+    // A launch: the preferences, the host stand-in, silent sound, nothing drawn unless a
+    // window shows the run (so no figure is posed and no UI art is read), the SDK's network.
     PrefsFolder prefs;
     if (!OpenPrefs(o.prefs, prefs, error)) return Bad(error);
     if (replay) RestoreProfile(replay->profile);
@@ -212,6 +213,7 @@ int SimRunner::Run() {
     ::setenv("ALSOFT_DRIVERS", "null", 1);
     AudioModule::Install(AudioModule::Backend::Null);
     ProceduralPose::posing(drawn);
+    UiKit::art(drawn);
     LaunchBoot::Install();
     if (!o.events.empty()) {
         if (std::string bad = EventsFileError(o.events); !bad.empty()) return Bad(bad);

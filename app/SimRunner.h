@@ -22,7 +22,8 @@ public:
     // fly-in and countdowns included); returning false leaves the run there (no figures
     // are printed). A window showing the run paces and draws through it.
     std::function<bool()> afterFrame;
-    // The run is drawn in a window: the figures are posed (nothing they do moves a figure).
+    // The run is drawn in a window: figures are posed and the UI art is read (neither
+    // moves a figure of the run).
     bool drawn = false;
     // Called once when the run scene has loaded, with the run's options.
     std::function<void()> onRunSceneLoaded;
