@@ -30,7 +30,7 @@ struct ViewState {
     bool quit = false;
 };
 
-// The viewer's line along the top of the run: that it is a replay, its speed, the keys.
+// The viewer's line along the bottom of the run: that it is a replay, its speed, the keys.
 class ReplayBanner : public Behaviour {
 public:
     const ViewState* state = nullptr;
@@ -39,7 +39,10 @@ public:
         const std::string speed = state->speed == 0.5 ? "x0.5" : (state->speed == 2.0 ? "x2" : "x1");
         const std::string text = std::string("REPLAY ") + (state->paused ? "PAUSED" : speed) +
                                  "   C camera  Space pause  1/2/3 speed  Esc leave";
-        GUI::Label(Rect(static_cast<float>(Screen::width()) * 0.5f - 240.0f, 152, 480, 28), text);
+        // Along the bottom between the wheel and the pedals, clear of the HUD's panels.
+        GUI::Label(Rect(static_cast<float>(Screen::width()) * 0.5f - 240.0f, static_cast<float>(Screen::height()) - 36.0f,
+                        480, 28),
+                   text);
     }
 };
 
