@@ -54,8 +54,8 @@ std::shared_ptr<Sprite> Card(Vector2 size, Color top, Color bottom, Color edge, 
                float t = y / static_cast<float>(h);   // 0 at the top row
                Color c = Color::Lerp(top, bottom, t);
                if (t < 0.5f) c = Color::Lerp(c, Color{1, 1, 1, c.a}, 0.10f * (1 - 2 * t));   // gloss
-               float onRim = Coverage(-(d + rim));   // 1 deep inside, 0 within the rim
-               c = Color::Lerp(edge, c, onRim);
+               float inside = Coverage(d + rim);   // 1 inside the rim, 0 on it
+               c = Color::Lerp(edge, c, inside);
                c.a *= Coverage(d);
                return c;
            });

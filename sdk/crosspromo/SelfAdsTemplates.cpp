@@ -104,7 +104,11 @@ void AdBadge(Transform* parent, Vector2 anchor, Vector2 pos) {
 Button* GameCard(const char* name, Transform* parent, Vector2 pos, Vector2 size) {
     Button* card = PlateButton(name, parent, kCentre, pos, size, L::Card(size, L::kFrame, L::kFrameBottom, {1, 1, 1, 1}, 18));
     float pictureHeight = size.y - 78;
-    Picture("Img", card->transform(), {0.5f, 1}, {0, -8}, {size.x - 16, pictureHeight - 8});
+    Vector2 picture{size.x - 16, pictureHeight - 8};
+    // The picture's well shows while a game's picture is missing.
+    Picture("ImgWell", card->transform(), {0.5f, 1}, {0, -8}, picture,
+            L::Card(picture, {0.20f, 0.24f, 0.40f, 1}, {0.10f, 0.12f, 0.22f, 1}, {0.3f, 0.35f, 0.55f, 1}, 12));
+    Picture("Img", card->transform(), {0.5f, 1}, {0, -8}, picture);
     InstallPill(card->transform(), {0.5f, 0}, {0, 12}, {std::min(260.0f, size.x - 40), 54});
     AdBadge(card->transform(), {0, 1}, {14, -14});
     return card;
@@ -148,16 +152,16 @@ GameObject* BuildMoreCanvas(bool vertical) {
     Label("TxtSubtitle", b, "Free to play, from the studio behind Rushlane", {0.5f, 1}, {0, -74}, {640, 28}, 19, L::kMuted,
           false);
     if (vertical) {
-        GameCard("BtnGame1", b, {0, 215}, {580, 400});
-        GameCard("BtnGame2", b, {0, -200}, {580, 400});
+        GameCard("BtnGame1", b, {0, 215}, {580, 390});
+        GameCard("BtnGame2", b, {0, -190}, {580, 390});
         PlateButton("BtnExit", b, {0.5f, 0}, {0, 26}, {300, 66}, L::Pill({300, 66}, L::kExitTop, L::kExitBottom), "EXIT GAME", 26);
     } else {
-        GameCard("BtnGame1", b, {-250, -10}, {470, 380});
-        GameCard("BtnGame2", b, {250, -10}, {470, 380});
+        GameCard("BtnGame1", b, {-250, -2}, {470, 370});
+        GameCard("BtnGame2", b, {250, -2}, {470, 370});
         PlateButton("BtnExit", b, {0.5f, 0}, {0, 22}, {280, 62}, L::Pill({280, 62}, L::kExitTop, L::kExitBottom), "EXIT GAME", 24);
     }
     CloseButton(b, {1, 1}, {18, 18});
-    IconGame(p, kCentre, vertical ? Vector2{-260, 530} : Vector2{-545, 300}, vertical ? 120 : 112);
+    IconGame(p, kCentre, vertical ? Vector2{-235, -480} : Vector2{-440, -250}, vertical ? 110 : 96);
     return canvas->gameObject();
 }
 
