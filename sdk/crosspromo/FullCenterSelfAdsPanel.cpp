@@ -20,36 +20,13 @@ T* FindWidget(Transform* root, const char* path) {
 }
 }  // namespace
 
-void FullCenterSelfAdsPanel::Awake() { Setup(); }
-
-void FullCenterSelfAdsPanel::Setup() {
-    if (m_IsSetup) return;
-    m_IsSetup = true;
-    Ref<FullCenterSelfAdsPanel> self(this);
-    for (Button* b : gameObject()->GetComponentsInChildren<Button>(true)) {
-        std::string name = b->gameObject()->name;
-        b->onClick.AddListener([self, name] {
-            if (self) self->BtnClick(name);
-        });
-    }
+void FullCenterSelfAdsPanel::FindWidgets() {
     if (!(m_Img = FindWidget<Image>(transform(), "BtnGame1/Img")))
         Debug::LogError("SelfAds: No Bg Image In FullCenterSelfAdsPanel");
     if (!(m_ImgIcon = FindWidget<Image>(transform(), "BtnGame1/ImgIcon")))
         Debug::LogError("SelfAds: No Icon Image In FullCenterSelfAdsPanel");
     if (!(m_TxtName = FindWidget<::Text>(transform(), "BtnGame1/TxtName")))
         Debug::LogError("SelfAds: No Game Name Text In FullCenterSelfAdsPanel");
-}
-
-void FullCenterSelfAdsPanel::Show() {
-    transform()->root()->gameObject()->SetActive(true);
-    gameObject()->SetActive(true);
-    Setup();
-}
-
-void FullCenterSelfAdsPanel::Hide() {
-    StopAllCoroutines();
-    gameObject()->SetActive(false);
-    transform()->root()->gameObject()->SetActive(false);
 }
 
 void FullCenterSelfAdsPanel::DrawGame() {

@@ -4,28 +4,25 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
+#include "sdk/crosspromo/SelfAdsPanelBase.h"
 #include "sdk/crosspromo/SelfAdsTypes.h"
 
 class Image;
 class SelfAd;
 class Text;
 
-class FullCenterSelfAdsPanel : public Behaviour {
+class FullCenterSelfAdsPanel : public SelfAdsPanelBase {
 public:
     void ShowFullSelfAd(ActionAdState actionAdState, ::GetSelfAd getSelfAd, float refreshTime);
-    void BtnClick(const std::string& btnName);
-    void Show();
-    void Hide();
+    void BtnClick(const std::string& btnName) override;
 
     const std::shared_ptr<SelfAd>& SelfAd1() const { return m_SelfAd1; }
 
 protected:
-    void Awake() override;
+    void FindWidgets() override;
 
 private:
-    void Setup();
     void DrawGame();
     Routine Rotation();
 
@@ -35,5 +32,4 @@ private:
     ActionAdState m_ActionAdState;
     ::GetSelfAd m_GetSelfAd;
     float m_RefreshTime = 10;
-    bool m_IsSetup = false;
 };

@@ -25,18 +25,7 @@ Button* FindButton(Transform* root, const char* path, const char* missingLine) {
 }
 }  // namespace
 
-void SelfAdsPanel::Awake() { Setup(); }
-
-void SelfAdsPanel::Setup() {
-    if (m_IsSetup) return;
-    m_IsSetup = true;
-    Ref<SelfAdsPanel> self(this);
-    for (Button* b : gameObject()->GetComponentsInChildren<Button>(true)) {
-        std::string name = b->gameObject()->name;
-        b->onClick.AddListener([self, name] {
-            if (self) self->BtnClick(name);
-        });
-    }
+void SelfAdsPanel::FindWidgets() {
     Transform* root = transform();
     if ((m_BtnSelfAd = FindButton(root, "BtnSelfAd", "SelfAds: No BtnSelfAd In MoreSelfAdsPanel"))) {
         m_ImgIcon = ChildImage(m_BtnSelfAd, "ImgIcon");
@@ -59,18 +48,6 @@ void SelfAdsPanel::Begin(ActionAdState actionAdState, ::GetSelfAd getSelfAd, flo
     m_ActionAdState = std::move(actionAdState);
     m_GetSelfAd = std::move(getSelfAd);
     m_RefreshTime = refreshTime;
-}
-
-void SelfAdsPanel::Show() {
-    transform()->root()->gameObject()->SetActive(true);
-    gameObject()->SetActive(true);
-    Setup();
-}
-
-void SelfAdsPanel::Hide() {
-    StopAllCoroutines();
-    gameObject()->SetActive(false);
-    transform()->root()->gameObject()->SetActive(false);
 }
 
 void SelfAdsPanel::DrawGames() {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
+#include "sdk/crosspromo/SelfAdsPanelBase.h"
 #include "sdk/crosspromo/SelfAdsTypes.h"
 
 class Button;
@@ -15,12 +15,8 @@ class Image;
 class SelfAd;
 class Sprite;
 
-class SelfAdsPanel : public Behaviour {
+class SelfAdsPanel : public SelfAdsPanelBase {
 public:
-    virtual void BtnClick(const std::string& btnName) = 0;
-    virtual void Show();
-    virtual void Hide();
-
     // The games on show (for clicks).
     const std::shared_ptr<SelfAd>& ImageSelfAd1() const { return m_ImageSelfAd1; }
     const std::shared_ptr<SelfAd>& ImageSelfAd2() const { return m_ImageSelfAd2; }
@@ -30,9 +26,7 @@ public:
     static void ShowSprite(Image* image, std::shared_ptr<Sprite> sprite);
 
 protected:
-    void Awake() override;
-    // Binds the buttons and finds the widgets (once).
-    void Setup();
+    void FindWidgets() override;
     virtual void SetupExtra() {}
 
     // Stores what a show needs.
@@ -54,5 +48,4 @@ protected:
 
 private:
     Routine IconRotation();
-    bool m_IsSetup = false;
 };
