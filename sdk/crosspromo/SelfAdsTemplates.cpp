@@ -198,18 +198,19 @@ void BuildFullPanel(Transform* canvas, bool vertical) {
     panel->gameObject()->SetActive(false);
     Transform* p = panel->transform();
     Shade(p, {0.02f, 0.03f, 0.07f, 0.96f});
-    Vector2 bgSize = vertical ? Vector2{680, 1040} : Vector2{1160, 560};
-    Image* bg = Picture("ImgBg", p, kCentre, {0, -10}, bgSize, L::Card(bgSize, L::kCardTop, L::kCardBottom, L::kCardEdge, 28));
+    Vector2 bgSize = vertical ? Vector2{680, 1040} : Vector2{1160, 540};
+    Image* bg = Picture("ImgBg", p, kCentre, vertical ? Vector2{0, -40} : Vector2{0, -40}, bgSize,
+                        L::Card(bgSize, L::kCardTop, L::kCardBottom, L::kCardEdge, 28));
     Transform* b = bg->transform();
     Outlined(Label("TxtTitle", b, "TOP PICKS FOR YOU", {0.5f, 1}, {0, -18}, {640, 48}, 36, L::kGold));
     if (vertical) {
-        GameCard("BtnGame1", b, {0, 200}, {600, 420});
-        GameCard("BtnGame2", b, {0, -260}, {600, 420});
+        GameCard("BtnGame1", b, {0, 210}, {600, 420});
+        GameCard("BtnGame2", b, {0, -250}, {600, 420});
     } else {
-        GameCard("BtnGame1", b, {-280, -30}, {540, 440});
-        GameCard("BtnGame2", b, {280, -30}, {540, 440});
+        GameCard("BtnGame1", b, {-280, -30}, {540, 420});
+        GameCard("BtnGame2", b, {280, -30}, {540, 420});
     }
-    IconGame(p, {0, 0}, {30, 30}, 110);
+    IconGame(p, {0, 1}, {124, -22}, 76);
     Label("TxtSponsored", p, "Sponsored", {1, 0}, {-24, 18}, {200, 28}, 18, L::kMuted, false, TextAnchor::MiddleRight);
     CloseButton(p, {1, 1}, {-22, -22}, 60);
     // Covers the close button for the first moment of the countdown.
@@ -227,8 +228,10 @@ void BuildCenterPanel(Transform* canvas, bool vertical) {
     Vector2 size = vertical ? Vector2{640, 760} : Vector2{820, 600};
     Button* card = PlateButton("BtnGame1", p, kCentre, {0, 0}, size, L::Card(size, L::kFrame, L::kFrameBottom, {1, 1, 1, 1}, 26));
     Transform* c = card->transform();
-    float pictureHeight = size.x * 9 / 16;
-    Picture("Img", c, {0.5f, 1}, {0, -10}, {size.x - 20, pictureHeight});
+    Vector2 picture{size.x - 20, size.x * 9 / 16};
+    Picture("ImgWell", c, {0.5f, 1}, {0, -10}, picture,
+            L::Card(picture, {0.20f, 0.24f, 0.40f, 1}, {0.10f, 0.12f, 0.22f, 1}, {0.3f, 0.35f, 0.55f, 1}, 16));
+    Picture("Img", c, {0.5f, 1}, {0, -10}, picture);
     float iconSize = 120;
     Image* frame = Picture("ImgIconFrame", c, {0, 0}, {26, 100}, {iconSize + 10, iconSize + 10},
                            L::Card({iconSize + 10, iconSize + 10}, L::kWhite, L::kFrameBottom, {0.7f, 0.72f, 0.8f, 1}, 26));
