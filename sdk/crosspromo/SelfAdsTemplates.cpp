@@ -12,6 +12,7 @@
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiKit.h"
 #include "sdk/crosspromo/SdkSelfAds.h"
 #include "sdk/crosspromo/SelfAdsLook.h"
 
@@ -30,6 +31,17 @@ RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 pos, Vector2 siz
     rt->sizeDelta(size);
     return rt;
 }
+
+// The game's UI kit dresses what it has a picture for; without it our own drawing stays.
+void Kit(Image* image, const char* sprite) {
+    if (UiKit::Get(sprite)) UiKit::SkinPanel(image, sprite);
+}
+void Kit(Button* button, UiKit::Style style, const char* icon = "") {
+    if (UiKit::Get("btn_go_normal")) UiKit::SkinButton(button, style, icon);
+}
+
+// Body text on a panel: dark on the kit's light panel, light on our dark one.
+Color OnPanel() { return UiKit::Get("panel") ? Color{0.28f, 0.30f, 0.42f, 1} : L::kMuted; }
 
 RectTransform* Group(const char* name, Transform* parent) {
     RectTransform* rt = DefaultControls::CreateObject(name, parent);
@@ -83,7 +95,12 @@ Button* PlateButton(const char* name, Transform* parent, Vector2 anchor, Vector2
 Button* CloseButton(Transform* parent, Vector2 anchor, Vector2 pos, float size = 56) {
     Button* b = PlateButton("BtnClose", parent, anchor, pos, {size, size}, L::Disc(size, {0.05f, 0.06f, 0.1f, 0.85f}), "×",
                             static_cast<int>(size * 0.62f));
-    Picture("Ring", b->transform(), kCentre, {0, 0}, {size, size}, L::Disc(size, {1, 1, 1, 0.8f}, 2.5f));
+    Image* ring = Picture("Ring", b->transform(), kCentre, {0, 0}, {size, size}, L::Disc(size, {1, 1, 1, 0.8f}, 2.5f));
+    if (UiKit::Get("icon_close")) {
+        ring->gameObject()->SetActive(false);
+        if (Transform* t = b->transform()->Find("Text")) t->GetComponent<Text>()->text("");
+        Kit(b, UiKit::Style::Hud, "icon_close");
+    }
     b->isCancel(true);
     return b;
 }
@@ -91,12 +108,14 @@ Button* CloseButton(Transform* parent, Vector2 anchor, Vector2 pos, float size =
 // A decorative store button (not a button itself: the whole card takes the click).
 void InstallPill(Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size, int fontSize = 22) {
     Image* pill = Picture("ImgInstall", parent, anchor, pos, size, L::Pill(size, L::kInstallTop, L::kInstallBottom));
+    Kit(pill, "btn_go_normal");
     Outlined(Label("Text", pill->transform(), "INSTALL", kCentre, {0, 0}, size, fontSize));
 }
 
 void AdBadge(Transform* parent, Vector2 anchor, Vector2 pos) {
     Image* badge = Picture("ImgAdBadge", parent, anchor, pos, {46, 24}, L::Card({46, 24}, L::kGold, {0.9f, 0.6f, 0.1f, 1},
                                                                                {0.6f, 0.4f, 0.05f, 1}, 6));
+    Kit(badge, "badge_amber");
     Label("Text", badge->transform(), "AD", kCentre, {0, 0}, {46, 24}, 15, L::kInk);
 }
 
@@ -121,6 +140,7 @@ Button* IconGame(Transform* parent, Vector2 anchor, Vector2 pos, float size) {
     Picture("ImgIcon", b->transform(), kCentre, {0, 0}, {size - 12, size - 12});
     Image* ribbon = Picture("ImgHot", b->transform(), {1, 1}, {10, 10}, {58, 28},
                             L::Pill({58, 28}, L::kExitTop, L::kExitBottom));
+    Kit(ribbon, "badge_stop");
     Label("Text", ribbon->transform(), "HOT", kCentre, {0, 0}, {58, 28}, 16);
     return b;
 }
@@ -146,19 +166,24 @@ GameObject* BuildMoreCanvas(bool vertical) {
     Shade(p);
     Vector2 bgSize = vertical ? Vector2{660, 1100} : Vector2{1060, 620};
     Image* bg = Picture("ImgBg", p, kCentre, {0, 0}, bgSize, L::Card(bgSize, L::kCardTop, L::kCardBottom, L::kCardEdge, 28));
+    Kit(bg, "panel");
     bg->raycastTarget(true);
     Transform* b = bg->transform();
     Outlined(Label("TxtTitle", b, "MORE GAMES", {0.5f, 1}, {0, -22}, {600, 52}, 42, L::kGold));
-    Label("TxtSubtitle", b, "Free to play, from the studio behind Rushlane", {0.5f, 1}, {0, -74}, {640, 28}, 19, L::kMuted,
+    Label("TxtSubtitle", b, "Free to play, from the studio behind Rushlane", {0.5f, 1}, {0, -74}, {640, 28}, 19, OnPanel(),
           false);
     if (vertical) {
         GameCard("BtnGame1", b, {0, 215}, {580, 390});
         GameCard("BtnGame2", b, {0, -190}, {580, 390});
-        PlateButton("BtnExit", b, {0.5f, 0}, {0, 26}, {300, 66}, L::Pill({300, 66}, L::kExitTop, L::kExitBottom), "EXIT GAME", 26);
+        Kit(PlateButton("BtnExit", b, {0.5f, 0}, {0, 26}, {300, 66}, L::Pill({300, 66}, L::kExitTop, L::kExitBottom),
+                        "EXIT GAME", 26),
+            UiKit::Style::Stop);
     } else {
         GameCard("BtnGame1", b, {-250, -2}, {470, 370});
         GameCard("BtnGame2", b, {250, -2}, {470, 370});
-        PlateButton("BtnExit", b, {0.5f, 0}, {0, 22}, {280, 62}, L::Pill({280, 62}, L::kExitTop, L::kExitBottom), "EXIT GAME", 24);
+        Kit(PlateButton("BtnExit", b, {0.5f, 0}, {0, 22}, {280, 62}, L::Pill({280, 62}, L::kExitTop, L::kExitBottom),
+                        "EXIT GAME", 24),
+            UiKit::Style::Stop);
     }
     CloseButton(b, {1, 1}, {18, 18});
     IconGame(p, kCentre, vertical ? Vector2{-235, -480} : Vector2{-440, -250}, vertical ? 110 : 96);
@@ -168,7 +193,9 @@ GameObject* BuildMoreCanvas(bool vertical) {
 void CountDown(Transform* parent, Vector2 anchor, Vector2 pos) {
     Image* root = Picture("ImgCountDown", parent, anchor, pos, {84, 84}, L::Disc(84, {0.05f, 0.06f, 0.1f, 0.85f}));
     Image* bg = Picture("ImgCountDownBg", root->transform(), kCentre, {0, 0}, {76, 76}, L::Disc(76, {1, 1, 1, 0.18f}, 6));
+    Kit(bg, "ring_track");
     Image* fill = Picture("ImgCountDown", bg->transform(), kCentre, {0, 0}, {76, 76}, L::Disc(76, L::kGold, 6));
+    Kit(fill, "ring_fill");
     fill->type(Image::Type::Filled);
     fill->fillMethod(Image::FillMethod::Radial360);
     fill->fillOrigin(static_cast<int>(Image::Origin360::Top));
@@ -183,14 +210,17 @@ void ConfirmWindow(Transform* parent) {
     Vector2 size{560, 300};
     Image* bg = Picture("ImgBg", window->transform(), kCentre, {0, 0}, size,
                         L::Card(size, L::kCardTop, L::kCardBottom, L::kCardEdge, 24));
+    Kit(bg, "panel");
     bg->raycastTarget(true);
     Outlined(Label("TxtTitle", bg->transform(), "Close the video?", {0.5f, 1}, {0, -26}, {500, 44}, 32, L::kGold));
     Label("TxtBody", bg->transform(), "You will lose your reward if you close it now.", {0.5f, 1}, {0, -86}, {500, 60}, 21,
-          L::kWhite, false);
-    PlateButton("BtnResume", bg->transform(), {0.5f, 0}, {-125, 30}, {230, 62},
-                L::Pill({230, 62}, L::kInstallTop, L::kInstallBottom), "RESUME", 24);
-    PlateButton("BtnClose", bg->transform(), {0.5f, 0}, {125, 30}, {230, 62},
-                L::Pill({230, 62}, L::kNeutralTop, L::kNeutralBottom), "CLOSE", 24);
+          OnPanel(), false);
+    Kit(PlateButton("BtnResume", bg->transform(), {0.5f, 0}, {-125, 30}, {230, 62},
+                    L::Pill({230, 62}, L::kInstallTop, L::kInstallBottom), "RESUME", 24),
+        UiKit::Style::Go, "icon_play");
+    Kit(PlateButton("BtnClose", bg->transform(), {0.5f, 0}, {125, 30}, {230, 62},
+                    L::Pill({230, 62}, L::kNeutralTop, L::kNeutralBottom), "CLOSE", 24),
+        UiKit::Style::Sky);
 }
 
 void BuildFullPanel(Transform* canvas, bool vertical) {
@@ -199,8 +229,8 @@ void BuildFullPanel(Transform* canvas, bool vertical) {
     Transform* p = panel->transform();
     Shade(p, {0.02f, 0.03f, 0.07f, 0.96f});
     Vector2 bgSize = vertical ? Vector2{680, 1040} : Vector2{1160, 540};
-    Image* bg = Picture("ImgBg", p, kCentre, vertical ? Vector2{0, -40} : Vector2{0, -40}, bgSize,
-                        L::Card(bgSize, L::kCardTop, L::kCardBottom, L::kCardEdge, 28));
+    Image* bg = Picture("ImgBg", p, kCentre, {0, -40}, bgSize, L::Card(bgSize, L::kCardTop, L::kCardBottom, L::kCardEdge, 28));
+    Kit(bg, "panel");
     Transform* b = bg->transform();
     Outlined(Label("TxtTitle", b, "TOP PICKS FOR YOU", {0.5f, 1}, {0, -18}, {640, 48}, 36, L::kGold));
     if (vertical) {
