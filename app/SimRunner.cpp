@@ -27,6 +27,7 @@
 #include "platform/math/NumberFormat.h"
 #include "platform/math/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/ProceduralPose.h"
 #include "platform/ui/UiKit.h"
 #include "platform/services/AnalyticsService.h"
@@ -164,6 +165,7 @@ int SimRunner::Run() {
     ::setenv("ALSOFT_DRIVERS", "null", 1);
     AudioModule::Install(AudioModule::Backend::Null);
     ProceduralPose::posing(false);
+    Graphics::drawn(false);
     UiKit::art(false);
     LaunchBoot::Install();
     if (!o.events.empty()) {
