@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "platform/core/LocalClock.h"
+
 namespace {
 // "fill=0.8,latency=1.5,user=skip"
 std::string ParseAds(const std::string& text, AdsOptions& ads) {
@@ -33,6 +35,17 @@ std::string ParseAds(const std::string& text, AdsOptions& ads) {
     }
     return {};
 }
+
+// The options `sim` and `ui` share; `ads` takes the raw --ads text, checked after parsing.
+void AddBootOptions(CLI::App* cmd, BootOptions& b, std::string& ads) {
+    cmd->add_option("--seed", b.seed, "Random seed");
+    cmd->add_option("--fps", b.fps, "Frame rate of the virtual clock")->check(CLI::Range(1, 1000));
+    cmd->add_option("--prefs", b.prefs, "Preferences folder (default: a fresh temporary one)");
+    cmd->add_option("--events", b.events, "Write analytics events to this file");
+    cmd->add_option("--ads", ads, "Simulated ad network: fill=F,latency=S,user=watch|skip|close");
+    cmd->add_option("--consent", b.consent, "accept, decline or none")
+        ->check(CLI::IsMember({"accept", "decline", "none"}));
+}
 }  // namespace
 
 ParseResult ParseAppOptions(int argc, char** argv) {
@@ -51,35 +64,42 @@ ParseResult ParseAppOptions(int argc, char** argv) {
     auto* sim = app.add_subcommand("sim", "Run the game headless and print the run's figures as JSON");
     auto& s = o.simOptions;
     std::string ads;
+    AddBootOptions(sim, s, ads);
     sim->add_option("--map", s.map, "Map id")->check(CLI::Range(0, 3));
     sim->add_option("--mode", s.mode, "One, Two, Timer or No")->check(CLI::IsMember({"One", "Two", "Timer", "No"}));
     sim->add_option("--car", s.car, "Car id")->check(CLI::NonNegativeNumber);
     sim->add_option("--seconds", s.seconds, "Game seconds after the first countdown")->check(CLI::PositiveNumber);
-    sim->add_option("--seed", s.seed, "Random seed");
-    sim->add_option("--fps", s.fps, "Frame rate of the virtual clock")->check(CLI::Range(1, 1000));
     sim->add_option("--driver", s.driver, "idle, throttle, autopilot or script:FILE")
         ->check([](const std::string& d) -> std::string {
             if (d == "idle" || d == "throttle" || d == "autopilot") return {};
             if (d.rfind("script:", 0) == 0 && d.size() > 7) return {};
             return "driver must be idle, throttle, autopilot or script:FILE";
         });
-    sim->add_option("--prefs", s.prefs, "Preferences folder (default: a fresh temporary one)");
-    sim->add_option("--events", s.events, "Write analytics events to this file");
     sim->add_flag("--until-crash", s.untilCrash, "No time limit: stop at the first crash not continued");
     sim->add_flag("--no-traffic", s.noTraffic, "Keep the lane spawners off");
     sim->add_option("--continues", s.continues, "Continue offers to accept")->check(CLI::NonNegativeNumber);
-    sim->add_option("--ads", ads, "Simulated ad network: fill=F,latency=S,user=watch|skip|close");
-    sim->add_option("--consent", s.consent, "accept, decline or none")
-        ->check(CLI::IsMember({"accept", "decline", "none"}));
+
+    auto* ui = app.add_subcommand("ui", "Play a script of taps, waits, drags and keys through the menus and print the profile as JSON");
+    auto& u = o.uiOptions;
+    std::string uiAds;
+    AddBootOptions(ui, u, uiAds);
+    ui->add_option("--script", u.script, "JSON lines: tap, wait, until_scene, drag, key")->required();
+    ui->add_option("--now", u.now, "Local date and time the game reads, YYYY-MM-DDTHH:MM:SS")
+        ->check([](const std::string& t) -> std::string {
+            return LocalDateTime::Parse(t) ? "" : "--now must be a date and time YYYY-MM-DDTHH:MM:SS";
+        });
 
     try {
         app.parse(argc, argv);
         if (!ads.empty())
             if (auto err = ParseAds(ads, s.ads); !err.empty()) throw CLI::ValidationError("--ads", err);
+        if (!uiAds.empty())
+            if (auto err = ParseAds(uiAds, u.ads); !err.empty()) throw CLI::ValidationError("--ads", err);
     } catch (const CLI::ParseError& e) {
         int rc = app.exit(e);
         return {std::nullopt, rc == 0 ? 0 : 2};
     }
-    o.sim = sim->parsed();
+    if (sim->parsed()) o.command = AppOptions::Command::Sim;
+    if (ui->parsed()) o.command = AppOptions::Command::Ui;
     return {o, 0};
 }

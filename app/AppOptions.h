@@ -1,5 +1,7 @@
 #pragma once
-// The command line of `rushlane` (the window build) and `rushlane sim` (the headless runner).
+// The command line of `rushlane` (the window build), `rushlane sim` (the headless runner)
+// and `rushlane ui` (scripted menu runs).
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,27 +20,38 @@ struct AdsOptions {
     std::string user = "watch";   // watch | skip | close
 };
 
-struct SimOptions {
-    int map = 0;
-    std::string mode = "One";     // One | Two | Timer | No
-    int car = 0;
-    double seconds = 60;
+// What every headless launch takes: the preferences, the clock, the services' stand-ins.
+struct BootOptions {
     uint64_t seed = 1;
     int fps = 60;
-    std::string driver = "throttle";   // idle | throttle | autopilot | script:FILE
     std::string prefs;                 // preferences folder; empty: a fresh temporary one
     std::string events;                // analytics events file
-    bool untilCrash = false;
-    bool noTraffic = false;
-    int continues = 0;
     AdsOptions ads;
     std::string consent = "accept";    // accept | decline | none
 };
 
+struct SimOptions : BootOptions {
+    int map = 0;
+    std::string mode = "One";     // One | Two | Timer | No
+    int car = 0;
+    double seconds = 60;
+    std::string driver = "throttle";   // idle | throttle | autopilot | script:FILE
+    bool untilCrash = false;
+    bool noTraffic = false;
+    int continues = 0;
+};
+
+struct UiOptions : BootOptions {
+    std::string script;   // JSON lines of taps, waits, drags and keys
+    std::string now;      // local date and time the game reads, "YYYY-MM-DDTHH:MM:SS"; empty: the system's
+};
+
 struct AppOptions {
-    bool sim = false;
+    enum class Command { Window, Sim, Ui };
+    Command command = Command::Window;
     WindowOptions window;
     SimOptions simOptions;
+    UiOptions uiOptions;
 };
 
 // Parses argv. On --help/--version or an error it prints and returns the exit code to use

@@ -1,10 +1,11 @@
 #include "app/DriveScript.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "app/ScriptFile.h"
 
 namespace {
 using json = nlohmann::json;
@@ -55,14 +56,9 @@ DriveScript DriveScript::Constant(DriveControls controls) {
 }
 
 std::optional<DriveScript> DriveScript::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read the script file '" + path + "'";
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, error);
+    std::optional<std::string> text = ScriptFile::Read(path, error);
+    if (!text) return std::nullopt;
+    return Parse(*text, path, error);
 }
 
 std::optional<DriveScript> DriveScript::Parse(const std::string& text, const std::string& source, std::string& error) {
@@ -72,13 +68,14 @@ std::optional<DriveScript> DriveScript::Parse(const std::string& text, const std
     for (int number = 1; std::getline(in, raw); ++number) {
         if (raw.find_first_not_of(" \t\r") == std::string::npos) continue;
         auto where = [&] { return source + ":" + std::to_string(number) + ": "; };
-        json j = json::parse(raw, nullptr, false);
-        if (j.is_discarded()) {
-            error = where() + "not a JSON object";
+        std::string bad;
+        std::optional<json> j = ScriptFile::ParseLine(raw, bad);
+        if (!j) {
+            error = where() + bad;
             return std::nullopt;
         }
         Line line;
-        if (std::string bad = ReadLine(j, line); !bad.empty()) {
+        if (bad = ReadLine(*j, line); !bad.empty()) {
             error = where() + bad;
             return std::nullopt;
         }

@@ -1,23 +1,17 @@
 #include "app/SimRunner.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "app/DriveScript.h"
+#include "app/HeadlessLaunch.h"
+#include "app/JsonFloat.h"
 #include "app/SimDriver.h"
-#include "platform/ads/SimulatedAdNetwork.h"
-#include "platform/android/DesktopHost.h"
-#include "platform/audio/AudioModule.h"
-#include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -26,28 +20,21 @@
 #include "platform/core/Time.h"
 #include "platform/math/NumberFormat.h"
 #include "platform/math/Random.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/render/ProceduralPose.h"
-#include "platform/services/AnalyticsService.h"
 #include "progress/AdGetType.h"
 #include "progress/CarManager.h"
 #include "progress/GameContext.h"
 #include "progress/MapManager.h"
-#include "sdk/consent/SdkGDPRConsentDialog.h"
 #include "progress/ModeType.h"
 #include "progress/PlayerManager.h"
 #include "run/GameController.h"
 #include "run/GameMgr.h"
 #include "run/LineCarControl.h"
 #include "run/SpawnParent.h"
-#include "scenes/start/GameScenes.h"
 #include "scenes/start/GarageScene.h"
 #include "scenes/start/StartScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "screens/OverViewPresenter.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 using WallClock = std::chrono::steady_clock;
@@ -74,43 +61,6 @@ std::optional<DriveScript> ScriptFor(const std::string& driver, std::string& err
     return DriveScript::Load(driver.substr(std::string("script:").size()), error);
 }
 
-// A fresh preferences folder for a run that names none; removed at the end.
-struct PrefsFolder {
-    fs::path dir;
-    bool temporary = false;
-    ~PrefsFolder() {
-        std::error_code ec;
-        if (temporary) fs::remove_all(dir, ec);
-    }
-};
-
-bool OpenPrefs(const std::string& requested, PrefsFolder& folder, std::string& error) {
-    std::error_code ec;
-    if (requested.empty()) {
-        std::string pattern = (fs::temp_directory_path() / "rushlane-sim-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) {
-            error = "cannot make a temporary preferences folder";
-            return false;
-        }
-        folder.dir = pattern;
-        folder.temporary = true;
-    } else {
-        folder.dir = requested;
-        fs::create_directories(folder.dir, ec);
-        if (ec || !fs::is_directory(folder.dir)) {
-            error = "cannot use '" + requested + "' as the preferences folder";
-            return false;
-        }
-    }
-    Application::persistentDataPath(folder.dir.string());
-    PlayerPrefs::Open((folder.dir / "prefs.sqlite").string());
-    return true;
-}
-
-std::string AdsOption(const AdsOptions& ads) {
-    return "fill=" + std::to_string(ads.fill) + ",latency=" + std::to_string(ads.latency) + ",user=" + ads.user;
-}
-
 // Counts the physics steps of the run scene.
 class StepCounter : public Behaviour {
 public:
@@ -124,9 +74,6 @@ bool OverPageUp() {
     auto up = [](const Ref<Image>& page) { return page && page->gameObject()->activeInHierarchy(); };
     return over && (up(over->imgCrashed) || up(over->imgOver));
 }
-
-// A float as its shortest text reads, so the JSON shows 12.5 rather than 12.5000000001.
-double Clean(float v) { return std::stod(NumberFormat::Float(v)); }
 }  // namespace
 
 int SimRunner::Run() {
@@ -139,28 +86,11 @@ int SimRunner::Run() {
     const std::optional<::ModeType> mode = ParseModeType(o.mode);
     if (!mode) return Bad("unknown mode '" + o.mode + "'");
 
-    // A launch: the preferences, the host stand-in, silent sound, nothing drawn (so no
-    // figure is posed), the SDK's network.
-    PrefsFolder prefs;
-    if (!OpenPrefs(o.prefs, prefs, error)) return Bad(error);
-    ::setenv("ALSOFT_DRIVERS", "null", 1);
-    AudioModule::Install(AudioModule::Backend::Null);
-    ProceduralPose::posing(false);
-    DesktopHost::Install();
-    if (!o.events.empty()) AnalyticsService::LogFile(o.events);
-    if (auto bad = SimulatedAdNetwork::ConfigureHeadless(AdsOption(o.ads))) return Bad(*bad);
-    // The consent dialog is answered as a player would; "none" leaves it to its time-out.
-    if (auto answer = ParseConsentAutoAnswer(o.consent))
-        SdkGDPRConsentDialog::AutoAnswer(*answer);
-    else
-        return Bad("unknown --consent answer '" + o.consent + "'");
-    RegisterGameScenes();
-
+    HeadlessLaunch launch;
+    if (std::string bad = launch.Start(o); !bad.empty()) return Bad(bad);
     HeadlessDriver clock(o.fps);
     auto finish = [&](int code) {
-        Engine::Get().Reset();
-        AudioModule::Uninstall();
-        PlayerPrefs::Close();
+        launch.Finish();
         return code;
     };
 
@@ -274,16 +204,16 @@ int SimRunner::Run() {
     // A crash's score is the game-over record's: the slide after it still adds to the run.
     const OverViewPresenter* over = PanelBase<OverViewPresenter>::Instance.get();
     out["score"] = crashed && over ? over->overArgs.score : static_cast<int32_t>(run->score);
-    out["distance_km"] = Clean(run->distance);
+    out["distance_km"] = JsonFloat(run->distance);
     out["miss"] = run->miss;
-    out["high_speed_s"] = Clean(run->highSpeedAll);
-    out["wrong_way_s"] = Clean(run->onErrorRoadAllTime);
+    out["high_speed_s"] = JsonFloat(run->highSpeedAll);
+    out["wrong_way_s"] = JsonFloat(run->onErrorRoadAllTime);
     out["crashed"] = crashed;
-    out["crash_time_s"] = crashed && crashTime ? nlohmann::json(Clean(static_cast<float>(*crashTime))) : nlohmann::json();
+    out["crash_time_s"] = crashed && crashTime ? nlohmann::json(JsonFloat(static_cast<float>(*crashTime))) : nlohmann::json();
     out["coins_total"] = PlayerManager::Instance ? PlayerManager::Instance->Coins() : 0;
-    out["max_speed_kmh"] = Clean(maxSpeed);
+    out["max_speed_kmh"] = JsonFloat(maxSpeed);
     out["gear"] = car->m_GearNum;
-    out["fuel"] = Clean(car->Fuel);
+    out["fuel"] = JsonFloat(car->Fuel);
     out["time_left"] = timer ? nlohmann::json(run->time) : nlohmann::json();
     out["steps"] = counter ? counter->steps : 0;
     out["frames"] = clock.frames() - bootFrames;

@@ -29,6 +29,7 @@ MessageWindow* MessageWindowLayout::Build(Transform* canvas) {
     window->btnFree = L::AddButton("btnFree", box->transform(), "FREE COINS", L::Bottom, {-100, 24}, {180, 52}, 22);
     window->btnCanel = L::AddButton("btnCanel", box->transform(), "CLOSE", L::Bottom, {100, 24}, {180, 52}, 22);
     window->btnCanel->isCancel(true);
+    window->btnCanel->isDefault(true);   // one Return closes the window, as Escape does
 
     RectTransform* toast = L::CreateGroup("tusi", root->transform());
     window->tusi = toast->gameObject();

@@ -36,8 +36,11 @@ Image* MessageBox(const std::string& name, Transform* parent, const std::string&
     return box;
 }
 
+// The message's one answer: selected when the message opens, so one Return answers it.
 Button* OkButton(Transform* box, const std::string& name) {
-    return L::AddButton(name, box, "OK", L::Bottom, {0, 16}, {180, 52}, 22);
+    Button* ok = L::AddButton(name, box, "OK", L::Bottom, {0, 16}, {180, 52}, 22);
+    ok->isDefault(true);
+    return ok;
 }
 
 struct TipText {

@@ -1,0 +1,27 @@
+#pragma once
+// A launch with no window and no sound device, as `rushlane sim` and `rushlane ui` boot:
+// the preferences folder (a fresh temporary one unless named), the host stand-in, silent
+// sound, no figure posed (nothing is drawn), the analytics file, the simulated ad network,
+// the consent dialog's answer and the game's scenes. Finish (or the destructor) resets the
+// engine, closes the preferences and removes a temporary folder.
+#include <filesystem>
+#include <string>
+
+#include "app/AppOptions.h"
+
+class HeadlessLaunch {
+public:
+    HeadlessLaunch() = default;
+    HeadlessLaunch(const HeadlessLaunch&) = delete;
+    HeadlessLaunch& operator=(const HeadlessLaunch&) = delete;
+    ~HeadlessLaunch();
+
+    // Empty when the launch is ready for "Start"; else what was wrong with an option or file.
+    std::string Start(const BootOptions& options);
+    void Finish();
+
+private:
+    std::filesystem::path prefsDir_;
+    bool temporaryPrefs_ = false;
+    bool started_ = false;
+};
