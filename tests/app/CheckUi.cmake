@@ -1,0 +1,71 @@
+# Runs `rushlane ui` and checks what it printed.
+#   RUSHLANE    the rushlane binary
+#   ARGS        ui options, separated by "|"
+#   EXIT        expected exit code (default 0)
+#   STDERR      a regular expression stderr must match
+#   REPEAT      ON: run twice and require byte-identical output
+#   EXPECT      "path=value" checks on the JSON, separated by "|"; a path is keys and array
+#               indices joined by "." (lines.2.received); booleans read ON / OFF
+string(REPLACE "|" ";" args "${ARGS}")
+if(NOT DEFINED EXIT)
+  set(EXIT 0)
+endif()
+
+function(run_ui out_var)
+  execute_process(COMMAND ${RUSHLANE} ui ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL EXIT)
+    message(FATAL_ERROR "exit code ${rc}, expected ${EXIT}\nstdout: ${out}\nstderr: ${err}")
+  endif()
+  if(DEFINED STDERR AND NOT err MATCHES "${STDERR}")
+    message(FATAL_ERROR "stderr does not match '${STDERR}':\n${err}")
+  endif()
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+run_ui(json)
+if(EXIT EQUAL 2)
+  if(NOT json STREQUAL "")
+    message(FATAL_ERROR "a refused script printed on stdout: ${json}")
+  endif()
+  return()
+endif()
+
+# The report's keys and nothing else.
+set(keys scene coins car map cars maps sign_num panels lines)
+string(JSON count ERROR_VARIABLE bad LENGTH "${json}")
+if(bad)
+  message(FATAL_ERROR "stdout is not one JSON object: ${json}")
+endif()
+list(LENGTH keys want)
+if(NOT count EQUAL want)
+  message(FATAL_ERROR "${count} keys, expected ${want}: ${json}")
+endif()
+foreach(key ${keys})
+  string(JSON type ERROR_VARIABLE bad TYPE "${json}" ${key})
+  if(bad)
+    message(FATAL_ERROR "key ${key} missing: ${json}")
+  endif()
+endforeach()
+
+string(REPLACE "|" ";" checks "${EXPECT}")
+foreach(check ${checks})
+  if(NOT check MATCHES "^([a-z_0-9.]+)=(.*)$")
+    message(FATAL_ERROR "bad check '${check}'")
+  endif()
+  set(value "${CMAKE_MATCH_2}")
+  string(REPLACE "." ";" path "${CMAKE_MATCH_1}")
+  string(JSON actual ERROR_VARIABLE bad GET "${json}" ${path})
+  if(bad)
+    message(FATAL_ERROR "no ${CMAKE_MATCH_1} in ${json}")
+  endif()
+  if(NOT actual STREQUAL value)
+    message(FATAL_ERROR "expected ${check}, got '${actual}': ${json}")
+  endif()
+endforeach()
+
+if(REPEAT)
+  run_ui(again)
+  if(NOT json STREQUAL again)
+    message(FATAL_ERROR "the same seed and script printed differently:\n${json}\n${again}")
+  endif()
+endif()
