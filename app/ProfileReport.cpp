@@ -8,6 +8,8 @@
 #include "progress/CarManager.h"
 #include "progress/MapManager.h"
 #include "progress/PlayerManager.h"
+#include "run/FristReminder.h"
+#include "run/FristTs.h"
 #include "screens/MessageWindow.h"
 #include "screens/PanelBehaviour.h"
 
@@ -52,7 +54,7 @@ ojson Maps() {
 }
 
 // Screens whose widgets show, by their objects' names, in scan order; then the
-// not-enough-coins window and the game-services panel.
+// not-enough-coins window, the first run's reminder and tips, and the game-services panel.
 ojson Panels() {
     ojson names = ojson::array();
     for (const PanelBehaviour* panel : FindObjectsOfType<PanelBehaviour>()) {
@@ -61,6 +63,8 @@ ojson Panels() {
     }
     for (const MessageWindow* window : FindObjectsOfType<MessageWindow>())
         if (window->tanchang && window->tanchang->activeInHierarchy()) names.push_back(window->gameObject()->name);
+    for (const FristReminder* reminder : FindObjectsOfType<FristReminder>()) names.push_back(reminder->gameObject()->name);
+    for (const FristTs* tip : FindObjectsOfType<FristTs>()) names.push_back(tip->gameObject()->name);
     if (const GameObject* services = GameServices::OpenPanel()) names.push_back(services->name);
     return names;
 }

@@ -108,7 +108,7 @@ void GameManager::ShowLeaderboardsRequested() {
     }};
     std::vector<GameServices::Score> rows;
     for (const auto& [mode, score] : best) rows.push_back({std::string(DisplayName(mode)), score});
-    GameServices::ShowLeaderboard(PlayServicesIds::leaderboard_high_score(), rows);
+    GameServices::ShowLeaderboard("Best score of each mode", rows);
 }
 
 std::vector<std::string> GameManager::UnlockedTiers() {

@@ -14,8 +14,9 @@
 
 namespace {
 const Color kDim{0, 0, 0, 0.6f};
-const Color kPlate{0.09f, 0.11f, 0.15f, 0.97f};
+const Color kPlate{0.09f, 0.11f, 0.15f, 1};
 const Color kRow{1, 1, 1, 0.06f};
+const Color kHeldRow{1, 0.82f, 0.3f, 0.14f};
 const Color kTitle{1, 0.82f, 0.3f, 1};
 const Color kHeld{1, 0.82f, 0.3f, 1};
 const Color kNotHeld{0.55f, 0.58f, 0.64f, 1};
@@ -87,7 +88,8 @@ void GameServices::ShowAchievements(const std::vector<Achievement>& achievements
         const Achievement& a = achievements[i];
         const float x = (static_cast<float>(i % kAchievementColumns) - (kAchievementColumns - 1) * 0.5f) * cell;
         const float y = height * 0.5f - 104 - kRowHeight * static_cast<float>(i / kAchievementColumns);
-        Image* box = DefaultControls::CreateImage("Tier" + std::to_string(i), plate, {cell - 12, kRowHeight - 6}, kRow);
+        Image* box = DefaultControls::CreateImage("Tier" + std::to_string(i), plate, {cell - 12, kRowHeight - 6},
+                                                  a.unlocked ? kHeldRow : kRow);
         box->raycastTarget(false);
         box->rectTransform()->anchoredPosition({x, y});
         Label(box->transform(), a.unlocked ? "Held" : "NotHeld", (a.unlocked ? "\u2713 " : "   ") + a.name,

@@ -26,6 +26,7 @@ public:
         bool unlocked = false;
     };
 
+    // `board` is the line under the title, what the rows are.
     static void ShowLeaderboard(const std::string& board, const std::vector<Score>& rows);
     static void ShowAchievements(const std::vector<Achievement>& achievements);
     // The open panel's root (named kLeaderboardPanel or kAchievementsPanel); null when none.
