@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "platform/core/LocalClock.h"
+#include "platform/core/DateTime.h"
 
 namespace {
 // "fill=0.8,latency=1.5,user=skip"
@@ -86,7 +86,8 @@ ParseResult ParseAppOptions(int argc, char** argv) {
     ui->add_option("--script", u.script, "JSON lines: tap, wait, until_scene, drag, key")->required();
     ui->add_option("--now", u.now, "Local date and time the game reads, YYYY-MM-DDTHH:MM:SS")
         ->check([](const std::string& t) -> std::string {
-            return LocalDateTime::Parse(t) ? "" : "--now must be a date and time YYYY-MM-DDTHH:MM:SS";
+            DateTime at;
+            return DateTime::Parse(t, at) ? "" : "--now must be a date and time YYYY-MM-DDTHH:MM:SS";
         });
 
     try {

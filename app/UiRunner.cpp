@@ -7,7 +7,7 @@
 #include "app/UiScript.h"
 #include "app/UiStepPlayer.h"
 #include "platform/core/HeadlessDriver.h"
-#include "platform/core/LocalClock.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/SceneManager.h"
 #include "platform/math/Random.h"
 #include "scenes/start/StartScene.h"
@@ -26,13 +26,13 @@ int UiRunner::Run() {
     std::string error;
     std::optional<std::vector<UiStep>> steps = UiScript::Load(o.script, error);
     if (!steps) return Bad(error);
-    std::optional<LocalDateTime> now;
-    if (!o.now.empty() && !(now = LocalDateTime::Parse(o.now))) return Bad("--now must be YYYY-MM-DDTHH:MM:SS");
+    DateTime now;
+    if (!o.now.empty() && !DateTime::Parse(o.now, now)) return Bad("--now must be YYYY-MM-DDTHH:MM:SS");
 
     HeadlessLaunch launch;
     if (std::string bad = launch.Start(o); !bad.empty()) return Bad(bad);
     HeadlessDriver clock(o.fps);
-    if (now) LocalClock::Set(*now);
+    if (!o.now.empty()) DateTime::SetNow(now);
     Random::InitState(o.seed);
     SceneManager::LoadSceneNow(kStartScene);
 
@@ -51,7 +51,7 @@ int UiRunner::Run() {
     out["lines"] = lines;
     std::printf("%s\n", out.dump().c_str());
     std::fflush(stdout);
-    LocalClock::Clear();
+    DateTime::ResetNow();
     launch.Finish();
     return code;
 }
