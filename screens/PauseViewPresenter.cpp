@@ -284,7 +284,6 @@ PauseViewPresenter* BuildPauseViewPresenter(Transform* canvas) {
     p->btnShowSet = Ref<Button>(L::AddButton("btnShowSet", m, "SETTINGS", L::Bottom, {-105, 16}, {190, 52}, 22));
     p->btnQuit = Ref<Button>(L::AddButton("btnQuit", m, "GARAGE", L::Bottom, {105, 16}, {190, 52}, 22));
     p->btnResume->isCancel(true);   // Escape pauses, and Escape again resumes
-    p->btnResume->isDefault(true);  // as does Return
 
     Image* set = L::AddImage("imgSet", root, L::Centre, {0, 0}, {440, 360}, kPlate);
     p->imgSet = Ref<Image>(set);
