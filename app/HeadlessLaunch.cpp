@@ -27,6 +27,14 @@ HeadlessLaunch::~HeadlessLaunch() { Finish(); }
 
 std::string HeadlessLaunch::Start(const BootOptions& o) {
     std::error_code ec;
+    // Events are appended line by line: a FIFO nobody reads would hang the run at its first
+    // event, a folder would lose them all. A device such as /dev/null takes them.
+    if (!o.events.empty()) {
+        const fs::file_status st = fs::status(o.events, ec);
+        if (st.type() == fs::file_type::fifo || st.type() == fs::file_type::socket ||
+            st.type() == fs::file_type::directory)
+            return "the events file '" + o.events + "' is not a file";
+    }
     if (o.prefs.empty()) {
         std::string pattern = (fs::temp_directory_path() / "rushlane-sim-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) return "cannot make a temporary preferences folder";
