@@ -94,6 +94,7 @@ int SimRunner::Run() {
         return code;
     };
 
+    StartScene::ContinueTo(kGarageScene);   // straight through, past the menu
     SceneManager::LoadSceneNow(kStartScene);
     if (!clock.RunUntil([] { return SceneManager::activeSceneName() == kGarageScene; },
                         static_cast<int64_t>(kBootLimit * o.fps))) {

@@ -21,11 +21,13 @@
 #include "run/GameMgr.h"
 #include "run/LineCarControl.h"
 #include "run/SoundManager.h"
+#include "screens/CanvasMatch.h"
 #include "screens/CurrentRun.h"
 #include "screens/GameViewPresenter.h"
 #include "screens/LoadingView.h"
 #include "screens/PauseAni.h"
 #include "screens/ScreenLayout.h"
+#include "screens/SettingChoices.h"
 #include "screens/UiSound.h"
 #include "screens/UiTransform.h"
 #include "screens/anim/TimeZO.h"
@@ -57,11 +59,7 @@ void PauseViewPresenter::Awake() {
     RegisterBtn(btnCloseSet.get(), [this] { OnBtnCloseSetClick(); });
 
     // Wide screens keep the layout's height, narrower ones its width.
-    if (Transform* parent = transform()->parent())
-        if (auto* scaler = parent->gameObject()->GetComponent<CanvasScaler>()) {
-            const float aspect = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
-            scaler->matchWidthOrHeight(aspect >= kWideScreen ? 1.0f : 0.0f);
-        }
+    CanvasMatch::ApplyToParentOf(transform());
 }
 
 void PauseViewPresenter::OnDestroy() {
@@ -297,8 +295,8 @@ PauseViewPresenter* BuildPauseViewPresenter(Transform* canvas) {
     p->btnSound = Ref<Button>(sound);
     p->imgonsound = AddIcon("imgonsound", sound, "ON", kOn);
     p->imgoffsound = AddIcon("imgoffsound", sound, "OFF", kOff);
-    p->dropCamera = AddDrop("dropCamera", s, "CAMERA", {"Bumper", "Cockpit", "Chase", "Far chase"}, -178);
-    p->dropControl = AddDrop("dropControl", s, "CONTROLS", {"Tilt", "Buttons", "Wheel"}, -226);
+    p->dropCamera = AddDrop("dropCamera", s, "CAMERA", SettingChoices::CameraNames(), -178);
+    p->dropControl = AddDrop("dropControl", s, "CONTROLS", SettingChoices::ControlNames(), -226);
     p->btnCloseSet = Ref<Button>(L::AddButton("btnCloseSet", s, "BACK", L::Bottom, {0, 16}, {190, 52}, 22));
     p->btnCloseSet->isCancel(true);
     set->gameObject()->SetActive(false);

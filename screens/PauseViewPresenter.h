@@ -14,6 +14,7 @@
 #include "platform/core/Template.h"
 #include "run/RunScreenLinks.h"
 #include "run/TStype.h"
+#include "screens/CanvasMatch.h"
 #include "screens/PanelBase.h"
 
 class Button;
@@ -26,7 +27,7 @@ class Transform;
 class PauseViewPresenter : public PanelBase<PauseViewPresenter>, public PauseLink {
 public:
     // Screens at least this wide for their height (854 / 480) fit the canvas to the height.
-    static constexpr float kWideScreen = 1.7791667f;
+    static constexpr float kWideScreen = CanvasMatch::kWideScreen;
     // Real seconds the loading overlay shows before the garage loads.
     static constexpr float kQuitDelay = 1.5f;
     static constexpr const char* kGarageScene = "Garage";

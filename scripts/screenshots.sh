@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Takes the README's picture of each map. A short headless run first plays through the
+# Takes the README's pictures: the main menu, the daily sign-in, and each map. A short
+# headless run first plays through the
 # first-run reminder, the tips and the consent question on a scratch profile (and picks
 # the chase camera); then the window build starts each map's run on it under a virtual X
 # server, the autopilot takes the wheel (P, sent with xdotool when it is installed) and a
-# frame is saved.
+# frame is saved. The menu pictures need xdotool (Esc past the promotion panel, a click on
+# DAILY); without it they are skipped.
 # Usage: scripts/screenshots.sh [build dir] [output dir]   (FRAMES=N: the frame to save;
-# MAPS="0 2": only those maps)
+# MAPS="0 2": only those maps; MENU=0: no menu pictures)
 set -euo pipefail
 build=${1:-build/release}
 out=${2:-docs/screenshots}
@@ -26,6 +28,26 @@ if command -v sqlite3 >/dev/null; then
   sqlite3 "$profile/prefs.sqlite" "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES('STR_CAMERA', 0, ${CAMERA:-2})"
 fi
 sleep 1
+
+# The menu at 1280 × 720: Escape dismisses the promotion panel of the first opening; the
+# sign-in panel is opened from DAILY (at the top left) and shot once its tiles have turned.
+menu_shot() {
+  local file=$1 frames=$2; shift 2
+  DISPLAY="$display" RUSHLANE_DATA_DIR="$profile" \
+    "$game" --mute --screenshot "$file" --after-frames "$frames" >/dev/null 2>&1 &
+  local run=$!
+  sleep 4
+  if window=$(DISPLAY="$display" xdotool search --name Rushlane 2>/dev/null | head -1) && [[ -n "$window" ]]; then
+    DISPLAY="$display" xdotool windowfocus "$window" "$@" 2>/dev/null || true
+  fi
+  wait "$run"
+  echo "$file"
+}
+if [[ ${MENU:-1} != 0 ]] && command -v xdotool >/dev/null; then
+  menu_shot "$out/menu.png" 2500 key Escape
+  menu_shot "$out/sign-in.png" 3500 key Escape sleep 0.5 mousemove 136 60 click 1
+fi
+
 for map in ${MAPS:-0 1 2 3}; do
   DISPLAY="$display" RUSHLANE_DATA_DIR="$profile" \
     "$game" --scene "Play$map" --mute --screenshot "$out/Play$map.png" --after-frames "${FRAMES:-2500}" >/dev/null 2>&1 &

@@ -61,6 +61,7 @@ RunBoot::RunBoot(int32_t map, ::ModeType mode, uint64_t seed, int fps) : clock(f
     SdkGDPRConsentDialog::AutoAnswer(ConsentAutoAnswer::Accept);
     RegisterGameScenes();
 
+    StartScene::ContinueTo(kGarageScene);   // straight through, past the menu
     SceneManager::LoadSceneNow(kStartScene);
     if (!clock.RunUntil([] { return SceneManager::activeSceneName() == kGarageScene; }, 30LL * fps)) {
         error_ = "the game did not reach the garage";

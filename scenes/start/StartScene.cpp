@@ -11,6 +11,7 @@
 #include "run/GameMgr.h"
 #include "scenes/run/RunScenes.h"
 #include "scenes/start/GarageScene.h"
+#include "scenes/start/MenuScene.h"
 #include "scenes/traffic/TrafficTemplates.h"
 
 namespace {
@@ -19,10 +20,10 @@ std::string& NextScene() {
     return scene;
 }
 
-// Leaves for the garage (or the scene asked for) once the context has woken. A separate
-// object: entering "Start" again switches the new context's object off, and the way on
-// must still run.
-class EnterGarage : public Behaviour {
+// Goes straight on to the scene asked for once the context has woken. A separate object:
+// entering "Start" again switches the new context's object off, and the way on must still
+// run.
+class ContinueOn : public Behaviour {
 public:
     void Start() override {
         std::string next = std::exchange(NextScene(), std::string());
@@ -44,7 +45,12 @@ void Build() {
     context->ais = TrafficTemplates::Build();
     go->AddComponent<Ads>();
     go->AddComponent<AndroidRecMsg>();
-    GameObject::Create("StartLoader")->AddComponent<EnterGarage>();
+    // A launch that names its scene (a run, the headless runner) passes the menu by; a
+    // plain one stops at it.
+    if (NextScene().empty())
+        MenuScene::Build();
+    else
+        GameObject::Create("StartLoader")->AddComponent<ContinueOn>();
 }
 }  // namespace
 

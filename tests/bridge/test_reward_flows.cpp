@@ -80,6 +80,7 @@ protected:
 
     // A launch, the garage's Play on map 0 in mode One, and the countdown answered.
     void BootAndStartRun() {
+        StartScene::ContinueTo(kGarageScene);
         SceneManager::LoadSceneNow(kStartScene);
         ASSERT_TRUE(driver.RunUntil([] { return SceneManager::activeSceneName() == kGarageScene; }, 30 * kFps));
         MapManager::Instance->currentMap = &MapManager::Instance->mapList[0];
@@ -292,6 +293,7 @@ public:
 };
 
 TEST_F(RewardFlowsTest, TheFreeCoinsOfTheNotEnoughCoinsWindowArriveOnceFromAWatchedAd) {
+    StartScene::ContinueTo(kGarageScene);
     SceneManager::LoadSceneNow(kStartScene);
     ASSERT_TRUE(driver.RunUntil([] { return SceneManager::activeSceneName() == kGarageScene; }, 30 * kFps));
     Canvas* canvas = ScreenLayout::CreateCanvas("CoinsCanvas", 10);

@@ -84,6 +84,7 @@ void SceneTest::Boot(int32_t map, ::ModeType mode, bool traffic, uint64_t seed) 
     ASSERT_FALSE(SimulatedAdNetwork::ConfigureHeadless("fill=1,latency=0.5,user=watch").has_value());
     SdkGDPRConsentDialog::AutoAnswer(ConsentAutoAnswer::Accept);
 
+    StartScene::ContinueTo(kGarageScene);   // straight through, past the menu
     SceneManager::LoadSceneNow(kStartScene);
     ASSERT_TRUE(driver.RunUntil([] { return SceneManager::activeSceneName() == kGarageScene; }, 30 * kFps));
     MapManager* maps = MapManager::Instance;

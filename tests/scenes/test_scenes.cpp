@@ -281,6 +281,7 @@ TEST_F(SceneTest, EveryCarIdHasATemplateWithWhatTheRunNeeds) {
 TEST_F(SceneTest, StartMakesTheContextAndTheGarageStartsTheChosenMapAndMode) {
     // A fresh install is asked for consent first; its dialog would cover the garage.
     SdkGDPRConsentDialog::AutoAnswer(ConsentAutoAnswer::Accept);
+    StartScene::ContinueTo(kGarageScene);
     SceneManager::LoadSceneNow(kStartScene);
     ASSERT_TRUE(driver.RunUntil([] { return SceneManager::activeSceneName() == kGarageScene; }, 60));
     ASSERT_TRUE(GameContext::gameContext);
@@ -321,9 +322,11 @@ TEST_F(SceneTest, ALaunchNamingARunSceneBootsThroughStartIntoThatMap) {
     ASSERT_NE(GamePlay::Instance.get(), nullptr);
     EXPECT_TRUE(GameMgr::Instance->GameController.lock());
 
-    // Only once: the next pass through "Start" leads to the garage again.
+    // Only once: the next pass through "Start" stops at the menu again.
     SceneManager::LoadSceneNow(kStartScene);
-    ASSERT_TRUE(driver.RunUntil([] { return SceneManager::activeSceneName() == kGarageScene; }, 60));
+    driver.RunFor(1.0);
+    EXPECT_EQ(SceneManager::activeSceneName(), kStartScene);
+    EXPECT_NE(GameObject::Find("btnPlay"), nullptr);
 }
 
 TEST_F(SceneTest, ACrashIntoTrafficShowsTheGameOverScreenAndCreditsCoins) {

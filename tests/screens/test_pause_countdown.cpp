@@ -352,13 +352,14 @@ protected:
 };
 
 TEST_F(LeaveRunTest, RestartReloadsTheRunSceneRunningWithEverySoundOn) {
+    const Ref<PauseViewPresenter> before(pause);   // reads null once its scene is gone
     ClickOn(pause->btnRestart->gameObject());
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_TRUE(Engine()->enabled());
     driver.Step();
     EXPECT_EQ(SceneManager::activeSceneName(), "Play0");
     EXPECT_NE(PanelBase<PauseViewPresenter>::Instance.get(), nullptr);
-    EXPECT_NE(PanelBase<PauseViewPresenter>::Instance.get(), pause) << "a new run scene";
+    EXPECT_FALSE(before) << "a new run scene";
 }
 
 TEST_F(LeaveRunTest, QuitShowsTheLoadingOverlayAndLoadsTheGarageAfter15RealSeconds) {

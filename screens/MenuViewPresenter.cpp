@@ -1,0 +1,108 @@
+#include "screens/MenuViewPresenter.h"
+
+#include "bridge/GameManager.h"
+#include "platform/core/Application.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Navigation.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/VirtualControls.h"
+#include "progress/PlayerManager.h"
+#include "screens/CanvasMatch.h"
+#include "screens/ShareViewPresenter.h"
+#include "screens/Sign.h"
+#include "screens/SignRewards.h"
+#include "screens/UiSound.h"
+
+namespace {
+ShareViewPresenter* Share() { return PanelBase<ShareViewPresenter>::Instance.get(); }
+}  // namespace
+
+void MenuViewPresenter::Awake() {
+    PanelBase::Awake();
+    RegisterBtn(btnMore.get(), [this] { OnBtnMoreClick(); });
+    RegisterBtn(btnPlay.get(), [this] { OnBtnPlayClick(); });
+    RegisterBtn(btnExit.get(), [this] { OnBtnExitClick(); });
+    CanvasMatch::ApplyToParentOf(transform());
+    screenW_ = Screen::width();
+    screenH_ = Screen::height();
+}
+
+void MenuViewPresenter::Start() {
+    GameManager::GameStart();
+    ShowPanel();
+    Time::timeScale(1);
+    if (onOpened) onOpened();
+}
+
+void MenuViewPresenter::Update() {
+    // A resized window is measured again by the same rule, so the layout keeps fitting.
+    if (Screen::width() != screenW_ || Screen::height() != screenH_) {
+        screenW_ = Screen::width();
+        screenH_ = Screen::height();
+        CanvasMatch::ApplyToParentOf(transform());
+    }
+    const int32_t coins = PlayerManager::Instance ? PlayerManager::Instance->Coins() : 0;
+    if (txtCoins && coins != shownCoins_) {
+        shownCoins_ = coins;
+        txtCoins->text(std::to_string(coins));
+    }
+    if (signBadge && sign) {
+        const bool open = sign->canSign;
+        if (signBadge->activeSelf() != open) signBadge->SetActive(open);
+    }
+    CheckBack();
+}
+
+void MenuViewPresenter::CheckBack() {
+    const bool held = VirtualControls::held("Cancel");
+    const bool pressed = held && !backHeld_;
+    backHeld_ = held;
+    if (!pressed || !UIRoot || !UIRoot->activeInHierarchy()) return;
+    // Something over the menu (a panel, a dialog of the services) has the back key.
+    if (!btnPlay || !Navigation::IsNavigable(btnPlay.get())) return;
+    if (ShareViewPresenter* share = Share()) share->ShowPanel();
+}
+
+void MenuViewPresenter::ShowPanel() { PanelBehaviour::ShowPanel(); }
+
+void MenuViewPresenter::OnBtnPlayClick() {
+    UiSound::Play("ButtonClick");
+    if (go) go->SetActive(true);
+    if (UIRoot) UIRoot->SetActive(false);
+    StartCoroutine(AsyncLoading());
+}
+
+Routine MenuViewPresenter::AsyncLoading() {
+    operation = SceneManager::LoadSceneAsync(kGarageScene);
+    if (!operation) co_return;
+    operation->allowSceneActivation(true);
+    auto wait = WaitForSeconds(kLoadingSeconds);
+    co_await wait;
+    auto loaded = WaitFor(operation);
+    co_await loaded;
+}
+
+void MenuViewPresenter::OnBtnMoreClick() {
+    GameManager::MoreGame([] {
+        if (ShareViewPresenter* share = Share()) share->ShowPanelAndMore();
+    });
+}
+
+void MenuViewPresenter::OnBtnExitClick() {
+    UiSound::Play("ButtonClick");
+    GameManager::ExitGame([] {
+        if (ShareViewPresenter* share = Share()) share->ShowPanel();
+    });
+}
+
+void MenuViewPresenter::OnBtnRankClick() { UiSound::Play("ButtonClick"); }
+void MenuViewPresenter::OnBtnLevelClick() { UiSound::Play("ButtonClick"); }
+
+void MenuViewPresenter::GrantSignIn(int32_t day) {
+    if (day < 1 || day > static_cast<int32_t>(kSignRewards.size()) || !PlayerManager::Instance) return;
+    PlayerManager::Instance->AddCoins(kSignRewards[static_cast<size_t>(day - 1)]);
+    UiSound::Play("FreeCoins");
+}
