@@ -127,10 +127,20 @@ Selectable* Navigation::Find(const Selectable* from, MoveDirection dir) {
 }
 
 namespace {
+// Some widget below `t` is navigable: the screen there is open and not covered.
+bool Reachable(const Transform* t) {
+    if (!t->gameObject()->activeSelf()) return false;
+    for (Selectable* s : t->gameObject()->GetComponents<Selectable>())
+        if (Navigation::IsNavigable(s)) return true;
+    for (const Transform* c : t->children())
+        if (Reachable(c)) return true;
+    return false;
+}
+
 void CollectBack(const Transform* t, GameObject*& last) {
     GameObject* go = t->gameObject();
     if (!go->activeSelf()) return;
-    if (const auto* back = go->GetComponent<BackAction>(); back && back->isActiveAndEnabled()) last = go;
+    if (const auto* back = go->GetComponent<BackAction>(); back && back->isActiveAndEnabled() && Reachable(t)) last = go;
     for (Selectable* s : go->GetComponents<Selectable>())
         if (auto* b = dynamic_cast<Button*>(s); b && b->isCancel() && Navigation::IsNavigable(b)) last = go;
     for (const Transform* c : t->children()) CollectBack(c, last);

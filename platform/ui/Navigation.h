@@ -34,7 +34,8 @@ public:
     // The target of a move from `from`; null when nothing lies that way.
     static Selectable* Find(const Selectable* from, MoveDirection dir);
     // What Cancel works: the last in draw order of the navigable cancel buttons
-    // (Button::isCancel) and the enabled BackActions under enabled canvases; null if none.
+    // (Button::isCancel) and the enabled BackActions under enabled canvases with a
+    // navigable widget below them (their screen is open and not covered); null if none.
     static GameObject* BackTarget();
     // The one after (before) `from` in reading order, wrapping; `from` itself when alone.
     static Selectable* Next(const Selectable* from, bool backwards);

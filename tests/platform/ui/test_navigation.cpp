@@ -429,17 +429,26 @@ TEST_F(NavigationTest, CancelGoesBackOnTheTopmostOpenScreen) {
     Canvas* over = MakeCanvas(5, "Over");
     int overBacks = 0;
     over->gameObject()->AddComponent<BackAction>()->onBack = [&] { ++overBacks; };
+    Add("overOk", {0, -150}, {100, 40}, over->transform());
     Tap(KeyCode::Escape);
     EXPECT_EQ(overBacks, 1);
     over->gameObject()->SetActive(false);
     Tap(KeyCode::Escape);
     EXPECT_EQ(overBacks, 1);
     EXPECT_EQ(quitQuestions, 2);
+    // Covered by a screen with nothing to work (a loading overlay), the menu does not go back.
+    Canvas* loading = MakeCanvas(9, "Loading");
+    DefaultControls::Stretch(MakeBox("veil", loading->transform(), {})->rectTransform());
+    Tap(KeyCode::Escape);
+    EXPECT_EQ(quitQuestions, 2);
+    loading->gameObject()->SetActive(false);
+    Tap(KeyCode::Escape);
+    EXPECT_EQ(quitQuestions, 3);
     // A back action whose screen closes while Cancel is held does not run.
     Key(KeyCode::Escape, true);
     menu->gameObject()->SetActive(false);
     Key(KeyCode::Escape, false);
-    EXPECT_EQ(quitQuestions, 2);
+    EXPECT_EQ(quitQuestions, 3);
 }
 
 // ---- held moves ----
