@@ -49,7 +49,7 @@ ojson UiStepPlayer::Play(const UiStep& step) {
             Input::FeedKey(step.key, true);
             clock_.Step(static_cast<int>(std::max<int64_t>(1, Frames(step.seconds))));
             Input::FeedKey(step.key, false);
-            clock_.Step();
+            clock_.Step(2);   // the release, and a frame for what it opened to take the keys
             line["found"] = true;
             line["selected"] = PathOrNull(EventSystem::currentSelectedGameObject());
             break;

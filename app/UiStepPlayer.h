@@ -3,7 +3,8 @@
 // hands would: a tap is a finger down on the widget's centre, one frame, and up again,
 // through the event system, so a widget covered by another is not reached (the tap goes
 // to whatever is topmost there); a drag moves that finger in steps of at most 16 pixels
-// a frame; a key goes through the input module.
+// a frame; a key goes through the input module, held for its frames, let go, and followed
+// by one more frame, so a screen it opened has taken the selection when the step ends.
 #include <nlohmann/json.hpp>
 
 #include "app/UiScript.h"
