@@ -1,10 +1,11 @@
 # Two entry points for a fresh machine: `make run` and `make test`.
 BUILD_RELEASE ?= build/release
 BUILD_TEST    ?= build/test
+BUILD_RELTEST ?= build/reltest
 JOBS          ?= $(shell nproc)
 GEN            = -G Ninja
 
-.PHONY: run test bench deps build-release build-test clean
+.PHONY: run test test-release bench deps build-release build-test build-reltest clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -22,6 +23,15 @@ build-test: deps
 
 test: build-test
 	@cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS)
+
+# The same tests built as `make run` builds (Release): the optimiser may read code
+# differently from the sanitizer build.
+build-reltest: deps
+	@cmake -S . -B $(BUILD_RELTEST) $(GEN) -DCMAKE_BUILD_TYPE=Release -DRUSHLANE_TESTS=ON -DRUSHLANE_BENCH=OFF -DRUSHLANE_STRICT=ON >/dev/null
+	@cmake --build $(BUILD_RELTEST) -j $(JOBS)
+
+test-release: build-reltest
+	@cd $(BUILD_RELTEST) && ctest --output-on-failure -j $(JOBS)
 
 bench: build-release
 	@bash scripts/bench.sh $(BUILD_RELEASE)

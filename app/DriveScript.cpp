@@ -10,6 +10,9 @@
 namespace {
 using json = nlohmann::json;
 
+// A script is a few lines a second of driving: hours of it stay far below this.
+constexpr size_t kMaxScriptBytes = size_t{64} << 20;
+
 // A pedal is pressed or not: the buttons give nothing in between.
 std::optional<int32_t> Pedal(const json& v) {
     if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
@@ -56,9 +59,14 @@ DriveScript DriveScript::Constant(DriveControls controls) {
 }
 
 std::optional<DriveScript> DriveScript::Load(const std::string& path, std::string& error) {
-    std::optional<std::string> text = ScriptFile::Read(path, error);
+    std::optional<std::string> text = ScriptFile::Read(path, kMaxScriptBytes, error);
     if (!text) return std::nullopt;
-    return Parse(*text, path, error);
+    std::optional<DriveScript> s = Parse(*text, path, error);
+    if (s && s->lines_.empty()) {
+        error = "the script file '" + path + "' has no lines";
+        return std::nullopt;
+    }
+    return s;
 }
 
 std::optional<DriveScript> DriveScript::Parse(const std::string& text, const std::string& source, std::string& error) {

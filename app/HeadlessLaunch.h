@@ -1,9 +1,10 @@
 #pragma once
 // A launch with no window and no sound device, as `rushlane sim` and `rushlane ui` boot:
-// the preferences folder (a fresh temporary one unless named), the host stand-in, silent
-// sound, no figure posed (nothing is drawn), the analytics file, the simulated ad network,
-// the consent dialog's answer and the game's scenes. Finish (or the destructor) resets the
-// engine, closes the preferences and removes a temporary folder.
+// the preferences folder (a fresh temporary one unless named), silent sound, no figure
+// posed (nothing is drawn), what every launch installs (LaunchBoot.h: the host stand-in,
+// its messages, the game's scenes), the analytics file (checked to be a file it can
+// write), the simulated ad network and the consent dialog's answer. Finish (or the
+// destructor) resets the engine, closes the preferences and removes a temporary folder.
 #include <filesystem>
 #include <string>
 

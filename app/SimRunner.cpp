@@ -26,10 +26,12 @@
 #include "progress/MapManager.h"
 #include "progress/ModeType.h"
 #include "progress/PlayerManager.h"
+#include "progress/TruncateToInt.h"
 #include "run/GameController.h"
 #include "run/GameMgr.h"
 #include "run/LineCarControl.h"
 #include "run/SpawnParent.h"
+#include "scenes/start/GameScenes.h"
 #include "scenes/start/GarageScene.h"
 #include "scenes/start/StartScene.h"
 #include "platform/ui/Button.h"
@@ -46,8 +48,6 @@ constexpr double kStartLimit = 120.0;   // fly-in, reminder and countdown
 constexpr double kContinueLimit = 60.0;
 // How long (virtual seconds) the game-over screen may take to put up its page.
 constexpr double kOverLimit = 30.0;
-// --until-crash in a run that cannot crash (mode No) still ends.
-constexpr double kUntilCrashLimit = 3600.0;
 
 int Bad(const std::string& message) {
     std::fprintf(stderr, "rushlane sim: %s\n", message.c_str());
@@ -151,10 +151,11 @@ int SimRunner::Run() {
     float maxSpeed = 0.0f;
     bool crashed = false;
     std::optional<double> crashTime;
+    int32_t crashGear = 0;
     int continuesLeft = o.continues;
     std::optional<double> continueDeadline;
     double overDeadline = 0.0;
-    const double limit = o.untilCrash ? kUntilCrashLimit : o.seconds;
+    const double limit = o.untilCrash ? SimOptions::kUntilCrashLimit : o.seconds;
     for (;;) {
         clock.Step();
         std::shared_ptr<::GameController> run = controller();
@@ -165,10 +166,11 @@ int SimRunner::Run() {
         }
         const double t = driver->RunSeconds();
         if (onRunFrame) onRunFrame(t);
-        maxSpeed = std::max(maxSpeed, car->CurrentSpeed);
+        if (!mgr->over) maxSpeed = std::max(maxSpeed, car->CurrentSpeed);
         if (mgr->over) {
             if (!crashTime) {
                 crashTime = t;
+                crashGear = car->m_GearNum;   // the gauges wind down through the slide
                 overDeadline = clock.seconds() + kOverLimit;
             }
             // A player reads the game-over screen once it is up; an answer before that
@@ -193,7 +195,9 @@ int SimRunner::Run() {
             crashTime.reset();
         }
         if (t >= limit) {
-            if (o.untilCrash) Debug::Log("rushlane sim: no crash within " + NumberFormat::Float(static_cast<float>(limit)) + " s");
+            if (o.untilCrash)
+                Debug::Log("rushlane sim: no crash within " + NumberFormat::Float(static_cast<float>(limit)) +
+                           " s: --until-crash stops there");
             break;
         }
     }
@@ -201,19 +205,23 @@ int SimRunner::Run() {
     std::shared_ptr<::GameController> run = controller();
     LineCarControl* car = run->lineCarControl.get();
     const bool timer = maps->currentMap->type == ::ModeType::Timer;
+    // A run whose time ran out while a continue was still on its way has crashed all the same.
+    crashed = crashed || mgr->over;
+    if (!crashed) crashTime.reset();
     nlohmann::json out;
-    // A crash's score is the game-over record's: the slide after it still adds to the run.
+    // A crashed run's figures are its game-over record's (they stand still from the crash on).
     const OverViewPresenter* over = PanelBase<OverViewPresenter>::Instance.get();
-    out["score"] = crashed && over ? over->overArgs.score : static_cast<int32_t>(run->score);
-    out["distance_km"] = JsonFloat(run->distance);
-    out["miss"] = run->miss;
-    out["high_speed_s"] = JsonFloat(run->highSpeedAll);
-    out["wrong_way_s"] = JsonFloat(run->onErrorRoadAllTime);
+    const bool record = crashed && over;
+    out["score"] = record ? over->overArgs.score : TruncateToInt(run->score);
+    out["distance_km"] = JsonFloat(record ? over->overArgs.distance : run->distance);
+    out["miss"] = record ? over->overArgs.miss : run->miss;
+    out["high_speed_s"] = JsonFloat(record ? over->overArgs.highSpeedTime : run->highSpeedAll);
+    out["wrong_way_s"] = JsonFloat(record ? over->overArgs.errorRoadTime : run->onErrorRoadAllTime);
     out["crashed"] = crashed;
     out["crash_time_s"] = crashed && crashTime ? nlohmann::json(JsonFloat(static_cast<float>(*crashTime))) : nlohmann::json();
     out["coins_total"] = PlayerManager::Instance ? PlayerManager::Instance->Coins() : 0;
     out["max_speed_kmh"] = JsonFloat(maxSpeed);
-    out["gear"] = car->m_GearNum;
+    out["gear"] = crashed ? crashGear : car->m_GearNum;
     out["fuel"] = JsonFloat(car->Fuel);
     out["time_left"] = timer ? nlohmann::json(run->time) : nlohmann::json();
     out["steps"] = counter ? counter->steps : 0;

@@ -45,6 +45,7 @@ std::string Pixels(const json& v, const char* key, float& out) {
 }
 
 std::string ReadStep(const json& j, UiStep& step) {
+    if (!j.is_object()) return "not a JSON object";
     const Action* action = nullptr;
     for (const Action& a : kActions) {
         if (!j.contains(a.key)) continue;
@@ -89,7 +90,7 @@ std::string ReadStep(const json& j, UiStep& step) {
 
 namespace UiScript {
 std::optional<std::vector<UiStep>> Load(const std::string& path, std::string& error) {
-    std::optional<std::string> text = ScriptFile::Read(path, error);
+    std::optional<std::string> text = ScriptFile::Read(path, kMaxBytes, error);
     if (!text) return std::nullopt;
     return Parse(*text, path, error);
 }

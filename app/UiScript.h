@@ -9,6 +9,7 @@
 // NAME is an object's name, or "Ancestor/…/Name" with any depth between the parts. A tap or
 // drag may wait up to "timeout" seconds (default 0) for its widget to appear. Any line may
 // carry "optional": true: its target not being found is then no error. Blank lines are skipped.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ struct UiStep {
 };
 
 namespace UiScript {
+// A script is a few hundred lines of clicks: far below this.
+inline constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
 // Waits, time-outs and holds are capped so a typo cannot run the clock for days.
 inline constexpr double kMaxSeconds = 3600;
 inline constexpr double kDefaultSceneTimeout = 30;

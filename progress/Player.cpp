@@ -1,8 +1,20 @@
 #include "progress/Player.h"
 
-#include <limits>
-
+#include "platform/core/Debug.h"
 #include "progress/Prefs.h"
+#include "progress/TruncateToInt.h"
+
+namespace {
+// A stored count below what the game can ever write (a negative balance, a launch
+// number below 1) is refused: it reads as `least`, with one log line naming the key.
+int32_t ReadAtLeast(const std::string& key, int32_t defaultValue, int32_t least) {
+    int32_t value = Prefs::GetInt(key, defaultValue);
+    if (value >= least) return value;
+    Debug::LogWarning("Player: the stored " + key + " = " + std::to_string(value) + " is below " +
+                      std::to_string(least) + "; it reads as " + std::to_string(least));
+    return least;
+}
+}  // namespace
 
 #define RUSHLANE_DEFINE_TIER_SETTER(keyConstant, flag, keyText, identifier) \
     void Player::B_##keyConstant(bool value) {                              \
@@ -26,20 +38,19 @@ void Player::Chengjiu() {
 }
 
 Player::Player() {
-    coins = Prefs::GetInt(STR_COINS, 0);
+    coins = ReadAtLeast(STR_COINS, 0, 0);
     fristCC = Prefs::GetBool(STR_FRIST_CC, true);
     fristHS = Prefs::GetBool(STR_FRIST_HS, true);
     fristCCombo = Prefs::GetBool(STR_FRIST_CCOMBO, true);
     fristErrorRoad = Prefs::GetBool(STR_FRIST_ERRORROAD, true);
-    playGameNum = Prefs::GetInt(STR_PLAY_GAME_NUM, 1);
+    playGameNum = ReadAtLeast(STR_PLAY_GAME_NUM, 1, 1);
     // The launch counter moves on as soon as it is read: this launch is number N and the
-    // store already holds N + 1 for the next one.
-    openApplicationNum = Prefs::GetInt(STR_OPEN_APPLICATION, 1);
-    if (openApplicationNum < std::numeric_limits<int32_t>::max())
-        Prefs::SetInt(STR_OPEN_APPLICATION, openApplicationNum + 1);
-    score0 = Prefs::GetInt(ScoreKey(0), 0);
-    score1 = Prefs::GetInt(ScoreKey(1), 0);
-    score2 = Prefs::GetInt(ScoreKey(2), 0);
+    // store already holds N + 1 for the next one (held at the int32 maximum).
+    openApplicationNum = ReadAtLeast(STR_OPEN_APPLICATION, 1, 1);
+    Prefs::SetInt(STR_OPEN_APPLICATION, SaturatingAdd(openApplicationNum, 1));
+    score0 = ReadAtLeast(ScoreKey(0), 0, 0);
+    score1 = ReadAtLeast(ScoreKey(1), 0, 0);
+    score2 = ReadAtLeast(ScoreKey(2), 0, 0);
     rateShowed = Prefs::GetBool(STR_SHOW_RATE, false);
     Chengjiu();
 }

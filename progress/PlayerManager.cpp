@@ -1,7 +1,8 @@
 #include "progress/PlayerManager.h"
 
 #include <algorithm>
-#include <limits>
+
+#include "progress/TruncateToInt.h"
 
 PlayerManager* PlayerManager::Instance = nullptr;
 
@@ -12,9 +13,7 @@ PlayerManager::~PlayerManager() {
 }
 
 void PlayerManager::AddCoins(int32_t num) {
-    int64_t sum = static_cast<int64_t>(player.Coins()) + num;
-    sum = std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-    player.Coins(static_cast<int32_t>(sum));
+    player.Coins(SaturatingAdd(player.Coins(), num));
 }
 
 bool PlayerManager::GetCoins(int32_t num) {

@@ -1,10 +1,13 @@
 #pragma once
 // Reads the fields of one sheet row, tolerating bad shipped data: a missing field, a
-// value of the wrong kind or a short array is logged as an error naming the sheet and
-// the row, and reads as 0 (or an empty text) so loading goes on.
+// value of the wrong kind, a short array, or an array entry that is negative or beyond
+// the float range (every array of both sheets holds prices, kinds and car statistics, none of
+// which can be below 0) is logged as an error naming the sheet and the row, and reads as
+// 0 (or an empty text) so loading goes on.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -47,10 +50,16 @@ private:
             Error(std::string(field) + " has " + std::to_string(a->size()) + " entries, " + std::to_string(expected) +
                   " expected; the missing ones read 0");
         for (size_t i = 0; i < expected && i < a->size(); ++i) {
-            if ((*a)[i].is_number())
-                store(i, (*a)[i].get<double>());
+            const std::string entry = std::string(field) + "[" + std::to_string(i) + "]";
+            if (!(*a)[i].is_number()) {
+                Error(entry + " is not a number; it reads 0");
+                continue;
+            }
+            double v = (*a)[i].get<double>();
+            if (!(v >= 0.0 && v <= std::numeric_limits<float>::max()))
+                Error(entry + " = " + (*a)[i].dump() + " is negative or beyond the float range; it reads 0");
             else
-                Error(std::string(field) + "[" + std::to_string(i) + "] is not a number; it reads 0");
+                store(i, v);
         }
     }
     const nlohmann::json* Field(const char* field) const;

@@ -10,6 +10,7 @@
 #include "progress/MapManager.h"
 #include "progress/PlayerManager.h"
 #include "progress/SetManager.h"
+#include "progress/TruncateToInt.h"
 #include "run/AchievementUnlock.h"
 #include "run/DrivingInputLink.h"
 #include "run/GameMgr.h"
@@ -27,6 +28,8 @@ PauseLink* PauseScreen() { return PauseLink::current; }
     if (MapManager::Instance && MapManager::Instance->currentMap) return MapManager::Instance->currentMap->type;
     return ::ModeType::One;
 }
+
+bool RunOver() { return GameMgr::Instance && GameMgr::Instance->over; }
 
 void StoreBestScore(::ModeType mode, int32_t score) {
     PlayerManager* pm = PlayerManager::Instance;
@@ -145,8 +148,14 @@ void GameController::GameUpdate() {
     const float dt = Time::deltaTime();
     GamePlay* play = GamePlay::Instance;
 
-    CheckSpeed();
-    if (overtake) OvertakeTime();
+    // Once the run is over (a crash, or the Timer clock at 0) its figures and clock stand
+    // still until a continue: the slide before the game-over screen only moves the car
+    // and what follows it, so the record shown is the run's last word.
+    const bool running = !RunOver();
+    if (running) {
+        CheckSpeed();
+        if (overtake) OvertakeTime();
+    }
 
     const Vector3 carPos = car->transform()->position();
     if (play) {
@@ -156,8 +165,10 @@ void GameController::GameUpdate() {
     spawnParentTemp.z = carPos.z;
     if (spawnParent) spawnParent->transform()->position(spawnParentTemp);
 
-    UpdateBoostFuel(dt);
-    UpdateDistanceAndSomeThing();
+    if (running) {
+        UpdateBoostFuel(dt);
+        UpdateDistanceAndSomeThing();
+    }
     if (Hud()) Hud()->UpdateCurrentSpeed(car->CurrentSpeed);
 }
 
@@ -197,19 +208,19 @@ void GameController::CheckSpeed() {
             Hud()->ShowOrHideHighSpeed(true);
         }
         score += kHighSpeedPointsPerSecond * dt;
-        if (Hud()) Hud()->UpdateScore(static_cast<int32_t>(score));
+        if (Hud()) Hud()->UpdateScore(TruncateToInt(score));
         return;
     }
     if (kmh >= GameMgr::MiddleSpeed) {
         score += kMiddleSpeedPointsPerSecond * dt;
-        if (Hud()) Hud()->UpdateScore(static_cast<int32_t>(score));
+        if (Hud()) Hud()->UpdateScore(TruncateToInt(score));
     }
     highSpeedOnce = 0.0f;
     if (Hud()) Hud()->ShowOrHideHighSpeed(false);
 }
 
 void GameController::OverTake(bool isRight) {
-    if (!lineCarControl || lineCarControl->CurrentSpeed < GameMgr::HighSpeed) return;
+    if (!lineCarControl || RunOver() || lineCarControl->CurrentSpeed < GameMgr::HighSpeed) return;
     PlayerManager* pm = PlayerManager::Instance;
     if (pm && pm->FristCC()) {
         pm->FristCC(false);
@@ -327,7 +338,7 @@ void GameController::UpdateTime() {
 }
 
 void GameController::CarTimeOver() {
-    if (PlayerManager* pm = PlayerManager::Instance) pm->Score2(static_cast<int32_t>(score));
+    if (PlayerManager* pm = PlayerManager::Instance) pm->Score2(TruncateToInt(score));
     // The clock ends the run the way a crash does, only with no car hit.
     GameMgr* mgr = GameMgr::Instance;
     if (mgr && !mgr->over) {
@@ -352,14 +363,14 @@ void GameController::CarCollisionOver(GameObject* other) {
     if (car && car->fontLight) car->fontLight->SetActive(false);
 
     const ::ModeType mode = CurrentMode();
-    StoreBestScore(mode, static_cast<int32_t>(score));
+    StoreBestScore(mode, TruncateToInt(score));
 
     if (other) TrafficLink::HideAICar(other);
     if (car) car->CollisionOver(true);
 
     OverRecord record;
     record.modeType = mode;
-    record.score = static_cast<int32_t>(score);
+    record.score = TruncateToInt(score);
     record.distance = distance;
     record.miss = miss;
     record.highSpeedTime = highSpeedAll;

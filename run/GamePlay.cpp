@@ -7,6 +7,7 @@
 #include "progress/GameContext.h"
 #include "progress/PlayerManager.h"
 #include "progress/SetManager.h"
+#include "progress/TruncateToInt.h"
 #include "run/DrivingInputLink.h"
 #include "run/GameController.h"
 #include "run/GameMgr.h"
@@ -67,7 +68,7 @@ void GamePlay::Start() {
 
     if (PlayerManager* pm = PlayerManager::Instance) {
         if (pm->PlayGameNum() == 1 && PauseLink::current) PauseLink::current->CreateReminder();
-        pm->PlayGameNum(pm->PlayGameNum() + 1);
+        pm->PlayGameNum(SaturatingAdd(pm->PlayGameNum(), 1));
     }
     if (DrivingInputLink* input = DrivingInputLink::Current()) input->enabled(true);
 }

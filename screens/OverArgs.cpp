@@ -10,9 +10,10 @@ OverArgs::OverArgs(::ModeType modeType, int32_t score, float distance, int32_t m
       distance(distance),
       distanceCoins(TruncateToInt(distance * 100.0f)),
       miss(miss),
-      missCoins(miss * 20),
+      missCoins(SaturatingMul(miss, 20)),
       highSpeedTime(highSpeedTime),
-      highSppedTimeCoins(TruncateToInt(highSpeedTime) * 10),
+      highSppedTimeCoins(SaturatingMul(TruncateToInt(highSpeedTime), 10)),
       errorRoadTime(errorRoadTime),
-      errorRoadTimeCoins(TruncateToInt(errorRoadTime) * 5),
-      totalCoins(scoreCoins + missCoins + distanceCoins + highSppedTimeCoins + errorRoadTimeCoins) {}
+      errorRoadTimeCoins(SaturatingMul(TruncateToInt(errorRoadTime), 5)),
+      totalCoins(SaturatingAdd(SaturatingAdd(SaturatingAdd(scoreCoins, missCoins), SaturatingAdd(distanceCoins, highSppedTimeCoins)),
+                               errorRoadTimeCoins)) {}

@@ -2,10 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Debug.h"
 #include "platform/core/Resources.h"
+#include "platform/core/SettingsJson.h"
 
 const char* Name(ViewerBehaviour viewer) {
     switch (viewer) {
@@ -42,10 +44,8 @@ namespace {
 using nlohmann::json;
 
 float NonNegative(const json& j, const char* key, float fallback) {
-    auto it = j.find(key);
-    if (it == j.end() || !it->is_number()) return fallback;
-    float v = it->get<float>();
-    return std::isfinite(v) && v >= 0 ? v : fallback;
+    auto v = SettingsJson::Value(j, key, static_cast<double>(fallback), "Settings/AdNetwork");
+    return std::isfinite(v) && v >= 0 && v <= std::numeric_limits<float>::max() ? static_cast<float>(v) : fallback;
 }
 
 float Share(const json& j, const char* key, float fallback) {
@@ -83,7 +83,7 @@ AdNetworkSettings AdNetworkSettings::Load() {
         return s;
     }
     const json& j = *doc;
-    if (auto it = j.find("seed"); it != j.end() && it->is_number_unsigned()) s.seed = it->get<uint64_t>();
+    s.seed = SettingsJson::Value(j, "seed", s.seed, "Settings/AdNetwork");
     s.fillRate = Share(j, "fillRate", s.fillRate);
     s.latency = NonNegative(j, "latency", s.latency);
     s.latencyJitter = NonNegative(j, "latencyJitter", s.latencyJitter);
@@ -97,9 +97,9 @@ AdNetworkSettings AdNetworkSettings::Load() {
     s.duplicateRewardRate = Share(j, "duplicateRewardRate", s.duplicateRewardRate);
     s.duplicateRewardDelay = NonNegative(j, "duplicateRewardDelay", s.duplicateRewardDelay);
     s.initDelay = NonNegative(j, "initDelay", s.initDelay);
-    if (auto it = j.find("viewer"); it != j.end() && it->is_string())
+    if (auto* it = SettingsJson::Find(j, "viewer", SettingsJson::Kind::Text, "Settings/AdNetwork"))
         if (auto v = ParseViewerBehaviour(it->get<std::string>())) s.viewer = *v;
-    if (auto it = j.find("delivery"); it != j.end() && it->is_string())
+    if (auto* it = SettingsJson::Find(j, "delivery", SettingsJson::Kind::Text, "Settings/AdNetwork"))
         if (auto d = ParseAdDelivery(it->get<std::string>())) s.delivery = *d;
     if (auto it = j.find("countdown"); it != j.end() && it->is_object()) {
         s.interstitialSeconds = NonNegative(*it, "interstitial", s.interstitialSeconds);

@@ -5,6 +5,7 @@
 #include "platform/android/AndroidJava.h"
 #include "platform/core/Application.h"
 #include "platform/core/Resources.h"
+#include "platform/core/SettingsJson.h"
 
 namespace {
 bool g_personalized = false;
@@ -17,8 +18,8 @@ struct HostSettings {
 HostSettings Load() {
     HostSettings s;
     if (auto j = Resources::LoadJson("Settings/AndroidHost")) {
-        s.inEea = j->value("isLocationInEea", s.inEea);
-        s.privacyUrl = j->value("privacyPolicyUrl", s.privacyUrl);
+        s.inEea = SettingsJson::Value(*j, "isLocationInEea", s.inEea, "Settings/AndroidHost");
+        s.privacyUrl = SettingsJson::Value(*j, "privacyPolicyUrl", s.privacyUrl, "Settings/AndroidHost");
     }
     return s;
 }

@@ -19,6 +19,14 @@ constexpr uint32_t kMaxRate = 768000;
 // Vorbis setup data for ordinary files needs a few hundred KiB.
 constexpr size_t kOggArenaStart = size_t{1} << 20;
 constexpr size_t kOggArenaLimit = size_t{64} << 20;
+// The longest clip decoded, in samples (all channels): ten minutes of 48 kHz stereo,
+// 230 MB as floats. A small compressed file can claim far more (a decompression bomb);
+// past this the file is refused instead of filling the memory.
+constexpr size_t kMaxClipSamples = size_t{48000} * 2 * 600;
+size_t& SampleLimitRef() {
+    static size_t limit = kMaxClipSamples;
+    return limit;
+}
 
 // Little-endian reads; callers check the range first.
 uint16_t U16(std::span<const uint8_t> b, size_t at) {
@@ -299,7 +307,8 @@ std::optional<std::string> ParseWav(std::span<const uint8_t> b, WavLayout& out) 
     const size_t frameBytes = static_cast<size_t>(format->channels) * static_cast<size_t>(format->bytesPerSample);
     if (data->size() % frameBytes != 0) return "data chunk ends inside a frame";
     const size_t count = data->size() / static_cast<size_t>(format->bytesPerSample);
-    if (count > static_cast<size_t>(INT_MAX)) return "WAV data too long";
+    if (count > SampleLimitRef())
+        return "WAV data too long (more than " + std::to_string(SampleLimitRef()) + " samples)";
     out = {*format, *data, count};
     return std::nullopt;
 }
@@ -370,7 +379,8 @@ ClipDecodeResult ClipDecoder::DecodeOgg(std::span<const uint8_t> b, std::string 
                                                                     static_cast<int>(chunk.size()));
         if (frames <= 0) break;
         const size_t count = static_cast<size_t>(frames) * static_cast<size_t>(channels);
-        if (pcm.size() + count > static_cast<size_t>(INT_MAX)) return Fail("Ogg stream too long");
+        if (pcm.size() + count > SampleLimitRef())
+            return Fail("Ogg stream too long (more than " + std::to_string(SampleLimitRef()) + " samples)");
         for (size_t i = 0; i < count; ++i) pcm.push_back(static_cast<float>(chunk[i]) / 32768.0f);
     }
     const int status = stb_vorbis_get_error(vorbis);
@@ -378,6 +388,9 @@ ClipDecodeResult ClipDecoder::DecodeOgg(std::span<const uint8_t> b, std::string 
         return Fail("damaged Ogg Vorbis audio (error " + std::to_string(status) + ")");
     return Ok(std::move(name), channels, static_cast<int>(info.sample_rate), std::move(pcm));
 }
+
+size_t ClipDecoder::SampleLimit() { return SampleLimitRef(); }
+void ClipDecoder::SampleLimit(size_t samples) { SampleLimitRef() = samples ? samples : kMaxClipSamples; }
 
 std::vector<uint8_t> ClipDecoder::EncodeWav16(const AudioClip& clip) {
     const auto samples = clip.data();

@@ -41,6 +41,11 @@ public:
     // decoder sees the data, so damaged files are refused up front.
     static ClipDecodeResult DecodeOgg(std::span<const uint8_t> bytes, std::string name);
 
+    // The most samples (all channels) one clip may decode to; a longer file is refused.
+    // The default is ten minutes of 48 kHz stereo; 0 restores it (tests lower it).
+    static size_t SampleLimit();
+    static void SampleLimit(size_t samples);
+
     // A 16-bit PCM WAV file of the clip (same channels and rate).
     static std::vector<uint8_t> EncodeWav16(const AudioClip& clip);
     // Writes EncodeWav16 to `path`; false, with a reason in `error` if given, on failure.

@@ -1,10 +1,5 @@
 #include "platform/core/Resources.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -64,24 +59,13 @@ std::optional<Buffer> ReadFile(const fs::path& p) {
     return Buffer(all.begin(), all.end());
 }
 
+// The whole file is read at load, not mapped: a mapped file that is cut short (an update,
+// a damaged disk) while the game runs would kill it with SIGBUS on its first read.
 std::optional<Resources::MappedFile> MapFile(const fs::path& p) {
-    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    void* at = MAP_FAILED;
-    if (::fstat(fd, &st) == 0 && st.st_size > 0)
-        at = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-    ::close(fd);
-    if (at == MAP_FAILED) {
-        // Empty, or not mappable: read it instead.
-        auto data = ReadFile<Resources::Bytes>(p);
-        if (!data) return std::nullopt;
-        auto owned = std::make_shared<const Resources::Bytes>(std::move(*data));
-        return Resources::MappedFile{*owned, owned};
-    }
-    const size_t size = static_cast<size_t>(st.st_size);
-    std::shared_ptr<const void> owner(at, [size](const void* m) { ::munmap(const_cast<void*>(m), size); });
-    return Resources::MappedFile{{static_cast<const uint8_t*>(at), size}, std::move(owner)};
+    auto data = ReadFile<Resources::Bytes>(p);
+    if (!data) return std::nullopt;
+    auto owned = std::make_shared<const Resources::Bytes>(std::move(*data));
+    return Resources::MappedFile{*owned, owned};
 }
 }  // namespace
 

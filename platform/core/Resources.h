@@ -52,8 +52,9 @@ public:
                           });
     }
 
-    // A whole file mapped read-only: its pages are read only when touched, so a loader that
-    // keeps a large file for later (a clip decoding on first play) reads next to nothing.
+    // A whole file held in memory for a loader that keeps it for later (a clip converting
+    // its samples on first play). It is read at load, never mapped: a mapped file cut
+    // short while the game runs would fault on its first touch.
     struct MappedFile {
         std::span<const uint8_t> bytes;
         std::shared_ptr<const void> owner;   // keeps `bytes` valid

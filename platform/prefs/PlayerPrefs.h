@@ -1,6 +1,9 @@
 #pragma once
 // Stored preferences: typed int / float / string values by key, kept in an SQLite
-// file in the persistent-data folder. Every Set is durable when it returns.
+// file in the persistent-data folder. Every Set is durable when it returns, unless the
+// file cannot take it (disk full, store held by another program): then the value is
+// kept in memory, retried at every later write and at Save, and the player is told once
+// through TakeNotice.
 #include <cstdint>
 #include <string>
 
@@ -15,11 +18,19 @@ public:
     static void SetString(const std::string& key, const std::string& value);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    // Checkpoint of the store (values are already durable).
+    // Retries any write still waiting, then checkpoints the store.
     static void Save();
+
+    // True while every value in memory is also in the file.
+    static bool AllSaved();
+    // The message for the player when progress cannot be saved (or is kept on a
+    // temporary profile); given once per problem, empty otherwise.
+    static std::string TakeNotice();
 
     // Opens the store at `file` (closing any open one). By default the store is
     // "prefs.sqlite" in Application::persistentDataPath(), opened on first use.
+    // Only one process holds a store at a time: a second one reads the values but
+    // keeps its own changes in memory.
     static void Open(const std::string& file);
     static void Close();
     static std::string path();

@@ -1,11 +1,12 @@
 #include "platform/services/RemoteConfigService.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Application.h"
+#include "platform/core/BoundedFile.h"
+#include "platform/core/Debug.h"
+#include "platform/core/OutsideJson.h"
 #include "platform/services/ServiceSettings.h"
 #include "platform/services/ServiceThread.h"
 #include "platform/web/WebRequest.h"
@@ -13,10 +14,14 @@
 namespace {
 constexpr size_t kMaxDocumentBytes = 4u << 20;
 
-// A JSON object of key → text; a value that is not text keeps its JSON form.
+// A JSON object of key → text; a value that is not text keeps its JSON form. A document
+// nested too deep for that form to be printed safely is refused whole.
 std::optional<std::map<std::string, std::string>> ParseValues(const std::string& text) {
-    auto j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    auto j = OutsideJson::Parse(text);
+    if (j.is_discarded() || !j.is_object()) {
+        Debug::LogWarning("Firebase: the remote configuration is not a JSON object (or nests too deep)");
+        return std::nullopt;
+    }
     std::map<std::string, std::string> values;
     for (auto& [key, value] : j.items())
         values[key] = value.is_string() ? value.get<std::string>() : value.dump();
@@ -131,11 +136,11 @@ void RemoteConfigService::ReadSource(const std::string& source, std::function<vo
     std::filesystem::path path(source);
     if (!source.empty() && path.is_relative()) path = std::filesystem::path(Application::persistentDataPath()) / path;
     ServiceThread::Post([path, source, then] {
-        std::ifstream in(path, std::ios::binary);
-        if (source.empty() || !in) return then(std::nullopt);
-        std::string text;
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        then(text.size() > kMaxDocumentBytes ? std::nullopt : ParseValues(text));
+        if (source.empty()) return then(std::nullopt);
+        std::string error;
+        auto text = BoundedFile::Read(path.string(), kMaxDocumentBytes, &error);
+        if (!text) Debug::LogWarning("Firebase: remote configuration not read: " + error);
+        then(text ? ParseValues(*text) : std::nullopt);
     });
 }
 

@@ -3,21 +3,20 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Resources.h"
+#include "platform/core/SettingsJson.h"
 
 namespace {
 ServiceSettings Load() {
     ServiceSettings s;
     auto j = Resources::LoadJson("Settings/Services");
     if (!j || !j->is_object()) return s;
-    auto text = [&](const char* key, std::string& into) {
-        if (auto it = j->find(key); it != j->end() && it->is_string()) into = it->get<std::string>();
-    };
-    text("DependencyStatus", s.dependencyStatus);
-    text("RemoteConfigSource", s.remoteConfigSource);
-    text("AnalyticsLogFile", s.analyticsLogFile);
-    text("StoreAppPage", s.storeAppPage);
-    if (auto it = j->find("RemoteConfigMinimumFetchIntervalSeconds"); it != j->end() && it->is_number())
-        s.remoteConfigMinimumFetchIntervalSeconds = it->get<double>();
+    const std::string file = "Settings/Services";
+    s.dependencyStatus = SettingsJson::Value(*j, "DependencyStatus", s.dependencyStatus, file);
+    s.remoteConfigSource = SettingsJson::Value(*j, "RemoteConfigSource", s.remoteConfigSource, file);
+    s.analyticsLogFile = SettingsJson::Value(*j, "AnalyticsLogFile", s.analyticsLogFile, file);
+    s.storeAppPage = SettingsJson::Value(*j, "StoreAppPage", s.storeAppPage, file);
+    s.remoteConfigMinimumFetchIntervalSeconds = SettingsJson::Value(
+        *j, "RemoteConfigMinimumFetchIntervalSeconds", s.remoteConfigMinimumFetchIntervalSeconds, file);
     return s;
 }
 }  // namespace

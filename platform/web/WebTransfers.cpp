@@ -1,14 +1,15 @@
 #include "platform/web/WebTransfers.h"
 
 #include <condition_variable>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 #include <map>
 #include <thread>
 
 #include "platform/core/Application.h"
+#include "platform/core/BoundedFile.h"
 #include "platform/core/Engine.h"
 #include "platform/web/CurlLibrary.h"
+#include "platform/web/WebAddress.h"
 #include "platform/web/WebRequest.h"
 
 namespace {
@@ -26,36 +27,21 @@ std::string LocalPath(const std::string& url) {
 
 Outcome ReadLocal(const std::string& path, size_t maxBytes) {
     Outcome out;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        out.result = Result::ConnectionError;
-        out.error = "Cannot read file: " + path;
+    int code = 0;
+    auto data = BoundedFile::Read(path, maxBytes, &out.error, &code);
+    if (!data) {
+        out.result = code == EFBIG ? Result::DataProcessingError : Result::ConnectionError;
         return out;
     }
-    out.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (out.data.size() > maxBytes) {
-        out.data.clear();
-        out.result = Result::DataProcessingError;
-        out.error = "File larger than " + std::to_string(maxBytes) + " bytes";
-        return out;
-    }
+    out.data.assign(data->begin(), data->end());
     out.result = Result::Success;
     return out;
 }
 
 // Proxies never serve this machine's own addresses.
-bool IsLoopback(const CurlLibrary& curl, const std::string& url) {
-    CURLU* u = curl.url();
-    bool loopback = false;
-    char* host = nullptr;
-    if (curl.url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-        curl.url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
-        std::string h(host);
-        loopback = h == "localhost" || StartsWith(h, "127.") || h == "[::1]" || h == "::1";
-    }
-    curl.free(host);
-    curl.url_cleanup(u);
-    return loopback;
+bool IsLoopback(const std::string& url) {
+    auto address = ParseWebAddress(url);
+    return address && IsLoopbackHost(address->host);
 }
 
 struct Transfer {
@@ -194,7 +180,7 @@ void WebTransfers::Run() {
                 curl.easy_setopt(e, CURLOPT_WRITEDATA, t.get());
                 std::string agent = "Rushlane/" + Application::version();
                 curl.easy_setopt(e, CURLOPT_USERAGENT, agent.c_str());
-                if (IsLoopback(curl, url)) curl.easy_setopt(e, CURLOPT_NOPROXY, "*");
+                if (IsLoopback(url)) curl.easy_setopt(e, CURLOPT_NOPROXY, "*");
                 if (request->method() == "POST") {
                     curl.easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(request->body_.size()));
                     curl.easy_setopt(e, CURLOPT_COPYPOSTFIELDS, request->body_.c_str());

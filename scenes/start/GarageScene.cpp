@@ -1,73 +1,26 @@
 #include "scenes/start/GarageScene.h"
 
-#include <array>
-
+#include "platform/core/Application.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/DefaultControls.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "progress/MapManager.h"
 #include "scenes/run/RunScenes.h"
+#include "scenes/start/MapViewLayout.h"
+#include "screens/CanvasMatch.h"
+#include "screens/MapViewPresenter.h"
+#include "screens/MessageWindow.h"
+#include "screens/MenuStyle.h"
+#include "screens/MessageWindowLayout.h"
+#include "screens/ScreenLayout.h"
 #include "screens/UiSound.h"
+#include "screens/anim/UIAnimation.h"
 
 namespace {
 const Color kBackdrop{0.10f, 0.11f, 0.14f, 1};
-const Color kIdle{0.78f, 0.80f, 0.86f, 1};
-const Color kChosen{0.45f, 0.82f, 0.55f, 1};   // green: amber is the keyboard selection
-
-struct ModeChoice {
-    ModeType mode;
-    const char* label;
-};
-constexpr std::array<ModeChoice, 4> kModes = {{
-    {ModeType::One, "One way"},
-    {ModeType::Two, "Two way"},
-    {ModeType::Timer, "Against the clock"},
-    {ModeType::No, "No crashes"},
-}};
-
-// The screen's buttons; the chosen map and mode are drawn highlighted.
-class GarageMenu : public Behaviour {
-public:
-    std::array<Ref<Button>, 4> maps;
-    std::array<Ref<Button>, 4> modes;
-    Ref<Text> playLabel;
-
-    void Start() override { Refresh(); }
-
-    void Refresh() {
-        const MapManager* mm = MapManager::Instance;
-        const Map* current = mm ? mm->currentMap : nullptr;
-        for (size_t i = 0; i < maps.size(); ++i) {
-            if (!maps[i]) continue;
-            bool chosen = current && current->Id() == static_cast<int>(i);
-            maps[i]->targetGraphic()->color(chosen ? kChosen : kIdle);
-        }
-        for (size_t i = 0; i < modes.size(); ++i) {
-            if (!modes[i]) continue;
-            bool chosen = current && current->type == kModes[i].mode;
-            modes[i]->targetGraphic()->color(chosen ? kChosen : kIdle);
-        }
-        if (playLabel && current) {
-            const char* mode = "";
-            for (const ModeChoice& m : kModes)
-                if (m.mode == current->type) mode = m.label;
-            playLabel->text("Play " + current->MapName() + " - " + mode);
-        }
-    }
-};
-
-void Click() { UiSound::Play("ButtonClick"); }
-
-Button* Row(Canvas* canvas, const std::string& name, const std::string& label, int index, float y) {
-    Button* b = DefaultControls::CreateButton(name, canvas->transform(), label, {270, 64}, 22);
-    b->GetComponent<RectTransform>()->anchoredPosition({-435.0f + 290.0f * static_cast<float>(index), y});
-    return b;
-}
 
 void Build() {
     GameObject* cam = GameObject::Create("Main Camera");
@@ -77,45 +30,26 @@ void Build() {
     camera->backgroundColor(kBackdrop);
 
     EventSystem::Install();
-    Canvas* canvas = DefaultControls::CreateCanvas("GarageCanvas", {1280, 720}, 0.5f);
-    auto* menu = canvas->gameObject()->AddComponent<GarageMenu>();
+    GameObject::Create("UIAnimation")->AddComponent<UIAnimation>();
+    Canvas* canvas = ScreenLayout::CreateCanvas("GarageCanvas", 0, CanvasMatch::For(Screen::width(), Screen::height()));
 
-    Text* title = DefaultControls::CreateText("Title", canvas->transform(), "Rushlane", {600, 80}, 48);
-    title->rectTransform()->anchoredPosition({0, 240});
-    title->alignment(TextAnchor::MiddleCenter);
-    title->color(Color::white());
-
-    const MapManager* mm = MapManager::Instance;
-    for (int i = 0; i < RunScenes::kMapCount; ++i) {
-        const Map* map = mm && i < static_cast<int>(mm->mapList.size()) ? &mm->mapList[static_cast<size_t>(i)] : nullptr;
-        std::string label = map ? map->MapName() : RunScenes::Name(i);
-        if (map && map->Locked()) label += " (locked)";
-        Button* b = Row(canvas, "btnMap" + std::to_string(i), label, i, 110);
-        b->interactable(map && !map->Locked());
-        b->onClick.AddListener([menu, i] {
-            Click();
-            if (GarageScene::SelectMap(i)) menu->Refresh();
-        });
-        menu->maps[static_cast<size_t>(i)] = b;
-    }
-    for (size_t i = 0; i < kModes.size(); ++i) {
-        Button* b = Row(canvas, std::string("btnMode") + std::string(ToString(kModes[i].mode)), kModes[i].label,
-                        static_cast<int>(i), 10);
-        ModeType mode = kModes[i].mode;
-        b->onClick.AddListener([menu, mode] {
-            Click();
-            GarageScene::SelectMode(mode);
-            menu->Refresh();
-        });
-        menu->modes[i] = b;
-    }
-    Button* play = DefaultControls::CreateButton("btnPlay", canvas->transform(), "Play", {560, 90}, 30);
-    play->GetComponent<RectTransform>()->anchoredPosition({0, -150});
-    play->onClick.AddListener([] {
-        Click();
-        GarageScene::Play();
+    // The garage for now: its title and the way on to the map selection.
+    RectTransform* garage = ScreenLayout::CreateGroup("CarsView", canvas->transform());
+    ScreenLayout::AddText("Title", garage->transform(), "Rushlane", ScreenLayout::Centre, {0, 60}, {600, 80}, 48);
+    Button* next = ScreenLayout::AddButton("btnNext", garage->transform(), "CHOOSE MAP", ScreenLayout::Centre, {0, -60},
+                                           {260, 64}, 24);
+    MenuStyle::Dress(next, {260, 64}, MenuStyle::ButtonKind::Primary);
+    next->onClick.AddListener([] {
+        UiSound::Play("ButtonClick");
+        if (MapViewPresenter* maps = PanelBase<MapViewPresenter>::Instance.get()) {
+            maps->ShowPanel();
+            maps->ShowScene(true);
+        }
     });
-    menu->playLabel = play->GetComponentInChildren<Text>();
+
+    MapViewPresenter* maps = MapViewLayout::Build(canvas->transform());
+    maps->carContatiner = garage->gameObject();
+    MessageWindowLayout::Build(canvas->transform())->Init();
 }
 }  // namespace
 

@@ -1,8 +1,7 @@
 #pragma once
-// "Garage", for now: a plain screen to pick one of the open maps and one of the four
-// modes, and a Play button that starts a run on the current map (its run scene "Play" +
-// map id, in the mode chosen for it). Buying cars and opening maps come with the real
-// garage and map screens.
+// "Garage": for now a plain garage screen whose button opens the map and mode selection
+// (MapViewPresenter), where maps are chosen and bought and Play starts the run. Buying
+// cars comes with the real garage screen.
 #include <string>
 
 #include "progress/ModeType.h"
@@ -17,6 +16,7 @@ std::string CurrentRunScene();
 bool SelectMap(int mapId);
 // Sets the current map's mode.
 void SelectMode(ModeType mode);
-// What the Play button does: loads the current map's run scene.
+// Loads the current map's run scene at once (the headless runner's and the tests' way
+// past the map page's fade and loader).
 void Play();
 }  // namespace GarageScene

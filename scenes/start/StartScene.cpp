@@ -13,6 +13,7 @@
 #include "scenes/start/GarageScene.h"
 #include "scenes/start/MenuScene.h"
 #include "scenes/traffic/TrafficTemplates.h"
+#include "screens/SaveNotice.h"
 
 namespace {
 std::string& NextScene() {
@@ -45,6 +46,7 @@ void Build() {
     context->ais = TrafficTemplates::Build();
     go->AddComponent<Ads>();
     go->AddComponent<AndroidRecMsg>();
+    SaveNotice::Ensure();   // tells the player, over every scene, when progress cannot be saved
     // A launch that names its scene (a run, the headless runner) passes the menu by; a
     // plain one stops at it.
     if (NextScene().empty())

@@ -90,7 +90,8 @@ AdRequest AdBase::GetAdRequest() const {
 
 std::optional<std::string> AdBase::EventString(const std::optional<std::string>& text) {
     if (!text) return std::nullopt;
-    std::string s = text->size() > 20 ? text->substr(0, 19) : *text;
+    // Counted in characters (UTF-16 units, as every event name), never cut inside one.
+    std::string s = Analytics::TextUnits(*text) > 20 ? Analytics::CutText(*text, 19) : *text;
     for (char& c : s)
         if (c == '.' || c == ' ' || c == ':' || c == '<' || c == '>') c = '_';
     return s;

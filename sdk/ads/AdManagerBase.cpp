@@ -78,7 +78,8 @@ void AdManagerBase::RequestAd() {
         Debug::Log("AD: RequestCDTime: " + NumberFormat::Float(RequestAdCDTime()) + kComma + "ADType: " + Format());
         return;
     }
-    if (IsNotAtAdLoadingAndLoaded() && !m_AdList.empty() && RequestAd(m_AdList.front().get()))
+    // With no unit the request is still logged and reported; it just sends nothing.
+    if (IsNotAtAdLoadingAndLoaded() && RequestAd(m_AdList.empty() ? nullptr : m_AdList.front().get()))
         m_LastRequestAdTime = Now();
 }
 

@@ -48,15 +48,21 @@ void Analytics::Event(const std::string& name) {
 
 std::string Analytics::CheckEventNameLength(const std::string& name) {
     constexpr size_t kMaxUnits = 39;
+    return TextUnits(name) <= kMaxUnits ? name : CutText(name, kMaxUnits);
+}
+
+size_t Analytics::TextUnits(const std::string& text) {
     size_t total = 0;
-    for (size_t i = 0; i < name.size(); i += CharBytes(name[i])) total += CharUnits(CharBytes(name[i]));
-    if (total <= kMaxUnits) return name;
-    // A character that would be split in two is left out whole, so the name stays valid text.
+    for (size_t i = 0; i < text.size(); i += CharBytes(text[i])) total += CharUnits(CharBytes(text[i]));
+    return total;
+}
+
+std::string Analytics::CutText(const std::string& text, size_t maxUnits) {
     size_t units = 0;
     size_t end = 0;
-    while (end < name.size() && units + CharUnits(CharBytes(name[end])) <= kMaxUnits) {
-        units += CharUnits(CharBytes(name[end]));
-        end += CharBytes(name[end]);
+    while (end < text.size() && units + CharUnits(CharBytes(text[end])) <= maxUnits) {
+        units += CharUnits(CharBytes(text[end]));
+        end += CharBytes(text[end]);
     }
-    return name.substr(0, end);
+    return text.substr(0, end);
 }

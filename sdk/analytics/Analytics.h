@@ -23,4 +23,10 @@ public:
 
     // Names of 40 or more units (UTF-16, as the analytics SDK counts) keep their first 39.
     static std::string CheckEventNameLength(const std::string& name);
+
+    // Length of a UTF-8 text in UTF-16 units, the measure of every event name and part.
+    static size_t TextUnits(const std::string& text);
+    // The longest start of `text` within `maxUnits` units; a character that would be split
+    // is left out whole, so the cut text stays valid UTF-8.
+    static std::string CutText(const std::string& text, size_t maxUnits);
 };

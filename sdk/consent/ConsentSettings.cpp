@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Resources.h"
+#include "platform/core/SettingsJson.h"
 
 namespace {
 std::string& Override() {
@@ -20,12 +21,12 @@ const nlohmann::json& File() {
 
 std::string ConsentSettings::VendorConfigHost() {
     if (!Override().empty()) return Override();
-    return File().value("VendorConfigHost", std::string());
+    return SettingsJson::Value(File(), "VendorConfigHost", std::string(), "Settings/Consent");
 }
 
 void ConsentSettings::VendorConfigHost(const std::string& value) { Override() = value; }
 
 int ConsentSettings::VendorConfigTimeoutSeconds() {
-    int seconds = File().value("VendorConfigTimeoutSeconds", 10);
+    int seconds = SettingsJson::Value(File(), "VendorConfigTimeoutSeconds", 10, "Settings/Consent");
     return seconds > 0 ? seconds : 10;
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SlidingToggle.h"
 #include "platform/ui/Text.h"
+#include "platform/web/WebAddress.h"
 #include "platform/web/WebRequest.h"
 #include "sdk/consent/ConsentDialogLayout.h"
 #include "sdk/consent/ConsentSettings.h"
@@ -191,41 +192,73 @@ bool SdkGDPRConsentDialog::IsGDPRApplicableFromText(const std::string& text) {
 namespace {
 // The endpoint is read over an encrypted connection; plain http is only accepted from this
 // machine itself (a local development or test server), where there is no network to trust.
+// The address is taken apart as the connection will read it, and its host compared.
 bool IsAcceptedAddress(const std::string& base) {
-    if (base.rfind("https://", 0) == 0) return base.size() > 8;
-    for (const char* local : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
-        std::string prefix = local;
-        if (base.rfind(prefix, 0) == 0 && (base.size() == prefix.size() || base[prefix.size()] == ':' ||
-                                           base[prefix.size()] == '/'))
-            return true;
-    }
-    return false;
+    auto address = ParseWebAddress(base);
+    if (!address) return false;
+    return address->scheme == "https" || (address->scheme == "http" && IsLoopbackHost(address->host));
 }
 
-bool ReadApplicable() {
+// Callers waiting for the check under way; its answer goes to each of them.
+std::vector<std::function<void(bool)>>& Waiting() {
+    static std::vector<std::function<void(bool)>> waiting;
+    return waiting;
+}
+uint64_t& Generation() {   // moves on when the answer is forgotten: a late one is dropped
+    static uint64_t generation = 0;
+    return generation;
+}
+
+void Answer(bool applicable) {
+    Cached() = applicable;
+    auto waiting = std::move(Waiting());
+    Waiting().clear();
+    for (auto& done : waiting)
+        if (done) done(applicable);
+}
+
+// Starts the read; the answer arrives on the main loop, never blocking it.
+void StartCheck() {
     std::string base = ConsentSettings::VendorConfigHost();
     while (!base.empty() && base.back() == '/') base.pop_back();
     if (!IsAcceptedAddress(base)) {
         Debug::Log("AD: Download EU_QUERY_URL failed: not an https address: " + base);
-        return true;
+        return Answer(true);
     }
     auto request = WebRequest::Get(base + SdkGDPRConsentDialog::kVendorConfigPath);
     request->timeout(ConsentSettings::VendorConfigTimeoutSeconds());
     request->maxBytes(1u << 20);
-    request->Wait();
-    if (request->result() != WebRequest::Result::Success) {
-        Debug::Log("AD: Download EU_QUERY_URL failed: " + request->error());
-        return true;
-    }
-    std::string text = request->text();
-    Debug::Log("AD: Download EU_QUERY_URL: " + text);
-    return SdkGDPRConsentDialog::IsGDPRApplicableFromText(text);
+    request->Send([generation = Generation()](WebRequest& r) {
+        if (generation != Generation()) return;
+        if (r.result() != WebRequest::Result::Success) {
+            Debug::Log("AD: Download EU_QUERY_URL failed: " + r.error());
+            return Answer(true);
+        }
+        std::string text = r.text();
+        Debug::Log("AD: Download EU_QUERY_URL: " + text);
+        Answer(SdkGDPRConsentDialog::IsGDPRApplicableFromText(text));
+    });
 }
 }  // namespace
 
-bool SdkGDPRConsentDialog::IsGDPRApplicable() {
-    if (!Cached()) Cached() = ReadApplicable();
-    return *Cached();
+void SdkGDPRConsentDialog::IsGDPRApplicableAsync(std::function<void(bool)> done) {
+    if (Cached()) {
+        if (done) done(*Cached());
+        return;
+    }
+    bool running = !Waiting().empty();
+    Waiting().push_back(done ? std::move(done) : [](bool) {});
+    if (!running) StartCheck();
 }
 
-void SdkGDPRConsentDialog::ForgetGDPRApplicable() { Cached().reset(); }
+bool SdkGDPRConsentDialog::IsGDPRApplicable() {
+    if (Cached()) return *Cached();
+    IsGDPRApplicableAsync({});
+    return Cached().value_or(true);   // until the answer arrives, as for a failure
+}
+
+void SdkGDPRConsentDialog::ForgetGDPRApplicable() {
+    Cached().reset();
+    Waiting().clear();
+    ++Generation();
+}

@@ -40,7 +40,10 @@ public:
     static void IsGDPRApplicable2(const std::function<void(bool)>& downFinishAction);
 
     // The network location check, read once per process from the advertising network's
-    // vendor configuration. Any failure counts as applicable.
+    // vendor configuration. Any failure counts as applicable. The answer comes on the main
+    // loop when the read ends (at once when it is known); the main loop never waits for it.
+    static void IsGDPRApplicableAsync(std::function<void(bool)> done);
+    // The known answer; before it is known, starts the check and answers applicable.
     static bool IsGDPRApplicable();
     // The answer an endpoint text gives.
     static bool IsGDPRApplicableFromText(const std::string& text);

@@ -4,6 +4,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Resources.h"
+#include "platform/core/SettingsJson.h"
 
 namespace {
 const nlohmann::json& Document() {
@@ -21,15 +22,13 @@ const nlohmann::json& Document() {
 
 std::optional<std::string> SdkSettings::Text(const std::string& section, const std::string& key) {
     const nlohmann::json& doc = Document();
-    auto s = doc.find(section);
-    if (s == doc.end() || !s->is_object()) return std::nullopt;
-    auto v = s->find(key);
-    if (v == s->end() || !v->is_string()) return std::nullopt;
+    const nlohmann::json* s = SettingsJson::Find(doc, section.c_str(), SettingsJson::Kind::Object, "Settings/QbSDK");
+    if (!s) return std::nullopt;
+    const nlohmann::json* v = SettingsJson::Find(*s, key.c_str(), SettingsJson::Kind::Text, "Settings/QbSDK " + section);
+    if (!v) return std::nullopt;
     return v->get<std::string>();
 }
 
 std::string SdkSettings::StoreLinkHost() {
-    const nlohmann::json& doc = Document();
-    auto v = doc.find("StoreLinkHost");
-    return v != doc.end() && v->is_string() ? v->get<std::string>() : "play.google.com";
+    return SettingsJson::Value(Document(), "StoreLinkHost", std::string("play.google.com"), "Settings/QbSDK");
 }

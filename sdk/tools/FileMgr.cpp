@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/core/BoundedFile.h"
 #include "platform/core/Debug.h"
 #include "sdk/analytics/Analytics.h"
 #include "sdk/core/QbSDK.h"
@@ -16,6 +17,9 @@ using namespace QbSDK;
 
 namespace {
 namespace fs = std::filesystem;
+
+// The largest file read back: the SDK's files are documents and pictures of a few MB.
+constexpr size_t kMaxReadBytes = size_t{32} << 20;
 
 struct FileError {
     std::string type;
@@ -80,14 +84,9 @@ std::optional<FileMgr::Bytes> FileMgr::ReadFile(const std::string& path) {
         Report(FireMgrEnum::ReadFile, "FileMgr: ReadFile Error:", ErrorFor(err, path));
         return std::nullopt;
     };
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) return fail(EISDIR);
-    File f(std::fopen(path.c_str(), "rb"));
-    if (!f) return fail(errno);
-    Bytes bytes;
-    char buffer[64 * 1024];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
-    if (std::ferror(f.get())) return fail(errno ? errno : EIO);
+    int code = 0;
+    auto data = BoundedFile::Read(path, kMaxReadBytes, nullptr, &code);
+    if (!data) return fail(code);
+    Bytes bytes(data->begin(), data->end());
     return bytes;
 }

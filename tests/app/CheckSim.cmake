@@ -5,6 +5,7 @@
 #   EXIT        expected exit code (default 0); a run that fails prints nothing on stdout,
 #               except `ui` with exit code 1, which still prints its report
 #   STDERR      a regular expression stderr must match
+#   ONE_LINE    ON: stderr must be a single line
 #   REPEAT      ON: run twice and require the same JSON apart from wall_ms
 #   EXPECT      "key>value", "key<value" or "key=value" checks on the JSON, separated by "|";
 #               a key may be a path of keys and array indices joined by "." (lines.2.found);
@@ -24,6 +25,12 @@ function(run_sim out_var)
   endif()
   if(DEFINED STDERR AND NOT err MATCHES "${STDERR}")
     message(FATAL_ERROR "stderr does not match '${STDERR}':\n${err}")
+  endif()
+  if(ONE_LINE)
+    string(STRIP "${err}" said)
+    if(said MATCHES "\n")
+      message(FATAL_ERROR "more than one line on stderr:\n${err}")
+    endif()
   endif()
   set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <string>
 
-#include "app/ScriptFile.h"
 #include "app/UiScript.h"
 #include "app/UiStepPlayer.h"
 #include "platform/ui/Button.h"
@@ -55,8 +54,8 @@ TEST(UiScriptParse, ABadLineIsRefusedWithItsNumberAndWhatIsWrong) {
     const Case cases[] = {
         {"{\"tap\": \"a\"", "not a JSON object"},
         {"[\"tap\", \"a\"]", "not a JSON object"},
-        {"{\"tap\": \"a\", \"tap\": \"b\"}", "key \"tap\" given twice"},
-        {"{\"drag\": \"a\", \"dx\": 1, \"extra\": {\"k\": 1, \"k\": 2}}", "key \"k\" given twice"},
+        {"{\"tap\": \"a\", \"tap\": \"b\"}", "\"tap\" is given twice"},
+        {"{\"drag\": \"a\", \"dx\": 1, \"extra\": {\"k\": 1, \"k\": 2}}", "\"k\" is given twice"},
         {"{\"tap\": \"a\", \"wait\": 1}", "one action a line"},
         {"{\"optional\": true}", "no action"},
         {"{\"tap\": 3}", "\"tap\" must be a name"},
@@ -93,11 +92,11 @@ protected:
     fs::path dir;
 };
 
-TEST_F(ScriptFileTest, OnlyARegularFileWithinTheSizeCapIsRead) {
+TEST_F(ScriptFileTest, AScriptIsARegularFileWithinItsCap) {
     const fs::path fifo = dir / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const fs::path big = dir / "big.jsonl";
-    fs::resize_file((std::ofstream(big), big), ScriptFile::kMaxBytes + 1);
+    fs::resize_file((std::ofstream(big), big), UiScript::kMaxBytes + 1);
     const fs::path fine = dir / "fine.jsonl";
     std::ofstream(fine) << "{\"wait\": 1}\n";
     struct Case {
@@ -105,20 +104,22 @@ TEST_F(ScriptFileTest, OnlyARegularFileWithinTheSizeCapIsRead) {
         const char* says;   // empty: read
     };
     const Case cases[] = {
-        {fifo, "not a regular file"},   // would block a plain open
-        {"/dev/zero", "not a regular file"},   // would never end
-        {dir, "not a regular file"},
-        {big, "larger than"},
-        {dir / "missing.jsonl", "cannot read the script file"},
+        {fifo, "is not a regular file"},        // would block a plain open
+        {"/dev/zero", "is not a regular file"},  // would never end
+        {dir, "is a directory"},
+        {big, "is larger than"},
+        {dir / "missing.jsonl", "cannot open"},
         {fine, ""},
     };
     for (const Case& c : cases) {
         std::string error;
-        std::optional<std::string> text = ScriptFile::Read(c.path.string(), error);
+        auto steps = UiScript::Load(c.path.string(), error);
         if (*c.says == '\0') {
-            EXPECT_EQ(text, "{\"wait\": 1}\n");
+            ASSERT_TRUE(steps) << error;
+            EXPECT_EQ(steps->size(), 1u);
         } else {
-            EXPECT_FALSE(text) << c.path;
+            EXPECT_FALSE(steps) << c.path;
+            EXPECT_EQ(error.rfind("cannot read the script file '" + c.path.string() + "': ", 0), 0u) << error;
             EXPECT_NE(error.find(c.says), std::string::npos) << c.path << " -> " << error;
         }
     }

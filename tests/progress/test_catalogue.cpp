@@ -94,7 +94,7 @@ TEST_F(Catalogue, StepCurrencyAndTruncatedPricesComeFromTheTriple) {
     CarUpData speed = GameDataGet::Instance->GetCarInfoSpeed(3, 0);
     EXPECT_EQ(speed.price, 250);                                       // 250.9 drops its fraction
     EXPECT_FLOAT_EQ(speed.theValue, 170.5f);                           // the value stays a float
-    EXPECT_EQ(GameDataGet::Instance->GetCarInfoAcc(3, 0).price, -3);   // toward zero
+    EXPECT_EQ(GameDataGet::Instance->GetCarInfoAcc(3, 0).price, 0);    // -3.7 is refused: no price is negative
 }
 
 TEST_F(Catalogue, UnlockKindAndPriceOfEachCar) {

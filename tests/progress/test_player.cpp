@@ -141,6 +141,36 @@ TEST_F(Profile, AddedCoinsAreStoredAndSaturateInsteadOfWrapping) {
     }
 }
 
+// Counts the game never writes below a floor (a negative balance or best score, a run
+// or launch number below 1) read as that floor, each with one line naming its key.
+TEST_F(Profile, StoredCountsBelowTheirFloorReadAsTheFloorWithALogLine) {
+    struct Case {
+        const char* key;
+        int32_t stored;
+        std::function<int32_t()> read;
+        int32_t expected;
+    };
+    auto pm = [] { return PlayerManager::Instance; };
+    const Case cases[] = {
+        {"STR_COINS", -500, [&] { return pm()->Coins(); }, 0},
+        {"STR_COINS", std::numeric_limits<int32_t>::min(), [&] { return pm()->Coins(); }, 0},
+        {"STR_TYPESCORE1", -3, [&] { return pm()->Score1(); }, 0},
+        {"STR_PLAY_GAME_NUM", 0, [&] { return pm()->PlayGameNum(); }, 1},
+        {"STR_OPEN_APPLICATION", -7, [&] { return pm()->player.OpenApplicationNum(); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+        Quit();
+        PlayerPrefs::Open(prefsFile);
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt(c.key, c.stored);
+        LogCapture log;
+        Launch();
+        EXPECT_EQ(c.read(), c.expected);
+        EXPECT_EQ(log.Count(std::string("the stored ") + c.key + " = "), 1);
+    }
+}
+
 TEST_F(Profile, TipFlagsRateAndRunCounterWriteTheirKeys) {
     Launch();
     PlayerManager& pm = *PlayerManager::Instance;

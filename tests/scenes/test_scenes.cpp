@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -28,6 +29,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "progress/SetManager.h"
+#include "scenes/run/RunScreens.h"
 #include "progress/CarManager.h"
 #include "progress/CarTemplateDefaults.h"
 #include "progress/GameContext.h"
@@ -216,6 +220,35 @@ TEST_P(RunSceneTest, AThrottleRunFliesInCountsDownAndDrivesWithTraffic) {
 
 INSTANTIATE_TEST_SUITE_P(Maps, RunSceneTest, ::testing::Values(0, 1, 2, 3));
 
+TEST_F(SceneTest, TheFirstRunReminderSaysWhatThisMachineOffers) {
+    Launch();
+    struct Case {
+        int32_t controlType;
+        bool gamepad;
+        const char* brake;   // where the shown set puts BRAKE
+    };
+    for (Case c : {Case{0, false, "BRAKE (bottom left)"}, Case{1, false, "BRAKE (bottom right"},
+                   Case{2, true, "BRAKE (bottom right"}}) {
+        SCOPED_TRACE(c.controlType);
+        SetManager::Instance->ControlType(c.controlType);
+        Input::SetGamepadConnected(c.gamepad);
+        GameObject* reminder = Instantiate(RunScreens::Reminder(), nullptr);
+        auto body = [&](const char* page) {
+            Transform* t = reminder->transform()->Find(std::string(page) + "/Body");
+            return t ? t->gameObject()->GetComponent<Text>()->text() : std::string();
+        };
+        const std::string steering = body("imgReminderInput"), controls = body("imgReminderControl");
+        EXPECT_EQ(steering.find("Tilt the device"), std::string::npos) << "a desktop has no tilt sensor";
+        EXPECT_NE(steering.find("A / D"), std::string::npos) << steering;
+        EXPECT_NE(controls.find(c.brake), std::string::npos) << controls;
+        EXPECT_EQ(steering.find("left stick") != std::string::npos, c.gamepad) << steering;
+        EXPECT_EQ(controls.find("Gamepad") != std::string::npos, c.gamepad) << controls;
+        Destroy(reminder);
+        driver.Step();
+    }
+    Input::SetGamepadConnected(false);
+}
+
 TEST_F(SceneTest, TheFourMapsLookDifferent) {
     std::set<int> roadsides;
     for (int a = 0; a < RunScenes::kMapCount; ++a) {
@@ -292,18 +325,25 @@ TEST_F(SceneTest, StartMakesTheContextAndTheGarageStartsTheChosenMapAndMode) {
         GameObject* go = GameObject::Find(name);
         return go ? go->GetComponent<Button>() : nullptr;
     };
-    // A fresh profile: map 1 is for sale and cannot be chosen; map 3 is open.
-    ASSERT_TRUE(button("btnMap1") && button("btnMap3") && button("btnModeTimer") && button("btnPlay"));
+    // The garage's Next opens the map page. A fresh profile: map 1 is for sale and its tile
+    // cannot be chosen; map 3 is open.
+    ASSERT_TRUE(button("btnNext"));
+    Tap(button("btnNext"));
+    driver.Step(30);   // the tiles slide in
+    ASSERT_TRUE(button("btnMap1") && button("btnMap3") && button("btnLocked1"));
     EXPECT_FALSE(button("btnMap1")->interactable());
     EXPECT_FALSE(GarageScene::SelectMap(1));
     EXPECT_EQ(MapManager::Instance->currentMap->Id(), 0);
     Tap(button("btnMap3"));
-    Tap(button("btnModeTimer"));
+    Tap(button("btnNext"));   // the map page's: on to the modes
+    driver.Step(30);
+    ASSERT_TRUE(button("btnType2") && button("btnPlay"));
+    Tap(button("btnType2"));
     EXPECT_EQ(MapManager::Instance->currentMap->Id(), 3);
     EXPECT_EQ(MapManager::Instance->currentMap->type, ::ModeType::Timer);
     Tap(button("btnPlay"));
-    driver.Step(2);
-    EXPECT_EQ(SceneManager::activeSceneName(), "Play3");
+    ASSERT_TRUE(driver.RunUntil([] { return SceneManager::activeSceneName() == "Play3"; }, 3 * 60)) << "fade and loader";
+    driver.Step();
     ASSERT_NE(GamePlay::Instance.get(), nullptr);
     auto pickups = All<SpawnTime>();
     ASSERT_EQ(pickups.size(), 1u);
@@ -327,6 +367,17 @@ TEST_F(SceneTest, ALaunchNamingARunSceneBootsThroughStartIntoThatMap) {
     driver.RunFor(1.0);
     EXPECT_EQ(SceneManager::activeSceneName(), kStartScene);
     EXPECT_NE(GameObject::Find("btnPlay"), nullptr);
+}
+
+TEST_F(SceneTest, ARunStartedWithTheRunCounterAtItsMaximumLeavesItThere) {
+    PlayerPrefs::SetInt("STR_PLAY_GAME_NUM", std::numeric_limits<int32_t>::max());
+    StartScene::ContinueTo("Play0");
+    SceneManager::LoadSceneNow(kStartScene);
+    ASSERT_TRUE(driver.RunUntil([] { return SceneManager::activeSceneName() == "Play0"; }, 60));
+    driver.Step(2);
+    ASSERT_NE(GamePlay::Instance.get(), nullptr);
+    EXPECT_EQ(PlayerManager::Instance->PlayGameNum(), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(PlayerPrefs::GetInt("STR_PLAY_GAME_NUM"), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(SceneTest, ACrashIntoTrafficShowsTheGameOverScreenAndCreditsCoins) {

@@ -1,9 +1,13 @@
 // The coins a game over earns from the run's figures.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "screens/OverArgs.h"
 
 namespace {
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+
 struct CoinCase {
     const char* name;
     int32_t score;
@@ -33,6 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CoinCase{"JustUnderTenSeconds", 0, 0, 9.99f, 0, 0, 0, 0, 0, 90, 0, 90},
                       CoinCase{"ScoreBelowAHundred", 99, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
                       CoinCase{"WrongWayFiveASecond", 200, 0, 0, 7.9f, 0, 2, 0, 0, 0, 35, 37},
-                      CoinCase{"NothingDone", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+                      CoinCase{"NothingDone", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                      // Figures past the int32 range stop at its end, the total too.
+                      CoinCase{"EndlessRun", kMax, 3e7f, 3e9f, 0, kMax, kMax / 100, kMax, kMax, kMax, 0, kMax}),
     [](const auto& info) { return std::string(info.param.name); });
 }  // namespace

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "platform/android/AndroidJava.h"
 #include "platform/android/DesktopHost.h"
 #include "platform/android/HostMessages.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Resources.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -22,6 +27,25 @@ TEST(DesktopHostClasses, AnswerFromSettings) {
     EXPECT_FALSE(DesktopHost::personalizedAdsAccepted());
     EXPECT_EQ(AndroidJavaClass("qb.qbsdk.ads.AdsId").GetStatic<std::string>("privacyPolicyUrl"),
               "https://rushlane.example.com/privacy");
+}
+
+// A settings file holding the wrong types starts the host on the defaults, with a line
+// per bad key, instead of ending the start-up.
+TEST(DesktopHostClasses, WrongTypedSettingsReadAsMissing) {
+    Debug::console(false);
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("rl-host-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "Settings");
+    std::ofstream(dir / "Settings" / "AndroidHost.json") << R"({"isLocationInEea": "yes", "privacyPolicyUrl": 7})";
+    Resources::AddSearchPath(dir.string());
+    LogCapture log;
+    EXPECT_NO_THROW(DesktopHost::Install());
+    fs::remove_all(dir);   // later look-ups fall through to the shipped settings
+    EXPECT_FALSE(AndroidJavaClass("com.admob.eu.consent.AdMobEUConsent").GetStatic<bool>("isLocationInEea"));
+    EXPECT_EQ(AndroidJavaClass("qb.qbsdk.ads.AdsId").GetStatic<std::string>("privacyPolicyUrl"),
+              "https://rushlane.example.com/privacy");
+    EXPECT_TRUE(log.Contains("isLocationInEea should be true or false but is string"));
+    EXPECT_TRUE(log.Contains("privacyPolicyUrl should be a text but is number"));
 }
 
 TEST(DesktopHostClasses, UnknownClassesAndMembersLogAndGiveDefaults) {

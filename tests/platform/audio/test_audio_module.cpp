@@ -193,6 +193,19 @@ TEST_F(ClipFiles, WavAndOggLoadByPathWithoutTheirExtension) {
     EXPECT_GT(ogg->length(), 0.0f);
 }
 
+// The file under a loaded clip cut short while the game runs (an update, a damaged disk):
+// the clip's first play still reads the samples it was loaded with.
+TEST_F(ClipFiles, AFileCutShortAfterLoadingStillPlaysItsClip) {
+    auto tone = Tone(0.5, 100, 8000);
+    const fs::path file = dir_ / "Sounds" / "cut.wav";
+    ASSERT_TRUE(ClipDecoder::WriteWav16(*tone, file));
+    auto clip = Resources::Load<AudioClip>("Sounds/cut");
+    ASSERT_NE(clip, nullptr);
+    fs::resize_file(file, 44);   // only the header is left
+    ASSERT_EQ(clip->data().size(), tone->data().size());
+    EXPECT_NEAR(clip->data()[10], tone->data()[10], 1e-3f);
+}
+
 TEST_F(ClipFiles, ADamagedFileGivesNoClipAndOneError) {
     // Resources remembers a failed path for good, so each run needs a fresh name.
     static int run = 0;

@@ -498,6 +498,29 @@ TEST_F(OggDecoding, DecodeChoosesTheFormatByContent) {
     EXPECT_FALSE(ClipDecoder::Decode(Bytes{}, "empty"));
 }
 
+// A file that claims more audio than a clip may hold (a decompression bomb) is refused
+// by every decoder, the deferred WAV one included; up to the limit it decodes.
+TEST_F(OggDecoding, AClipLongerThanTheSampleLimitIsRefused) {
+    const Bytes wav = ClipDecoder::EncodeWav16(AudioClip("w", 2, 8000, std::vector<float>(2000, 0.25f)));
+    struct Case {
+        size_t limit;
+        bool decodes;
+    };
+    for (Case c : {Case{20000, true}, Case{1999, false}}) {
+        SCOPED_TRACE(c.limit);
+        ClipDecoder::SampleLimit(c.limit);
+        const ClipDecodeResult o = ClipDecoder::DecodeOgg(ogg, "Tones");   // 11025 samples
+        EXPECT_EQ(static_cast<bool>(o), c.limit >= 11025) << o.error;
+        EXPECT_EQ(static_cast<bool>(ClipDecoder::DecodeWav(wav, "w")), c.decodes);
+        EXPECT_EQ(static_cast<bool>(ClipDecoder::DecodeDeferred(wav, "w")), c.decodes);
+        if (!o) {
+            EXPECT_NE(o.error.find("too long"), std::string::npos);
+        }
+    }
+    ClipDecoder::SampleLimit(0);
+    EXPECT_GE(ClipDecoder::SampleLimit(), size_t{48000} * 2 * 600);
+}
+
 TEST_F(OggDecoding, EveryTruncationIsRefused) {
     for (size_t size = 0; size < ogg.size(); size += 7)
         EXPECT_FALSE(ClipDecoder::DecodeOgg(std::span(ogg.data(), size), "cut")) << size;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <thread>
 
 #include "tests/platform/services/ServiceTest.h"
@@ -59,6 +61,43 @@ TEST_F(RemoteConfigServiceTest, SourcesThatGiveNoObjectFailWithAnError) {
     std::filesystem::remove(dataDir / "remote_config.json");
     Fetch();
     EXPECT_EQ(outcomes.back(), TaskOutcome::Faulted);
+}
+
+// What lies in the data folder under the document's name is outside data: a folder, a
+// device, a FIFO with no writer or a huge file fail the fetch at once, reading nothing
+// past the size cap.
+TEST_F(RemoteConfigServiceTest, ASourceThatIsNoPlainDocumentFailsWithoutReadingIt) {
+    namespace fs = std::filesystem;
+    const fs::path file = dataDir / "remote_config.json";
+    const std::function<void()> makes[] = {
+        [&] { fs::create_directory(file); },
+        [&] { fs::create_symlink("/dev/zero", file); },
+        [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+        [&] { fs::resize_file((std::ofstream(file), file), (4u << 20) + 1); },
+    };
+    for (size_t i = 0; i < std::size(makes); ++i) {
+        SCOPED_TRACE(i);
+        fs::remove_all(file);
+        makes[i]();
+        Fetch();
+        EXPECT_EQ(outcomes.back(), TaskOutcome::Faulted);
+    }
+}
+
+// A document nested 100 000 levels deep is refused, at every launch it is found again,
+// instead of running the stack out when its values are put in text form.
+TEST_F(RemoteConfigServiceTest, ADeeplyNestedDocumentIsRefused) {
+    const std::string deep = R"({"Flags": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (int launch = 0; launch < 2; ++launch) {
+        Write("remote_config.json", deep);
+        Fetch();
+        EXPECT_EQ(outcomes.back(), TaskOutcome::Faulted);
+        remote.Reset();
+    }
+    Write("remote_config.json", R"({"Flags": [[[1]]]})");
+    Fetch();
+    Activate();
+    EXPECT_EQ(remote.GetValue("Flags"), "[[[1]]]");
 }
 
 TEST_F(RemoteConfigServiceTest, AWebSourceIsFetchedOverHttp) {

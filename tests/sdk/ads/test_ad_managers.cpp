@@ -80,6 +80,23 @@ TEST_F(AdManagersTest, ASecondRequestWhileTheFirstIsLoadingRequestsNothing) {
     EXPECT_EQ(EventCount("AD_Itt_RequestAd"), before);
 }
 
+// A format without any unit (the app-open one in this game) still logs and reports each
+// request it is asked for; only nothing goes out. Its manager reports itself as `Itt`.
+TEST_F(AdManagersTest, AFormatWithoutUnitsStillReportsItsRequests) {
+    Config().r_OpenAdID1(std::nullopt);
+    Config().t_OpenAdID1(std::nullopt);
+    AdMgr* ads = StartReady();
+    auto* open = ads->AppOpenManager();
+    ASSERT_TRUE(open->AdList().empty());
+    int before = EventCount("AD_Itt_Should_RequestAd");
+    LogCapture log;
+    open->RequestAd();
+    EXPECT_TRUE(log.Contains("AD: RequestAd, ADType: Itt"));
+    EXPECT_EQ(EventCount("AD_Itt_Should_RequestAd"), before + 1);
+    open->RequestAd();
+    EXPECT_EQ(EventCount("AD_Itt_Should_RequestAd"), before + 2);
+}
+
 // A waterfall whose first unit the network refuses (unknown id) and whose second behaves
 // as the network is set.
 class WaterfallTest : public AdManagersTest {

@@ -61,7 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EventStringCase{"a<b>c:d", "a_b_c_d"},
                       EventStringCase{"exactly twenty chars", "exactly_twenty_chars"},   // 20 stay whole
                       EventStringCase{"Request failed: timeout.", "Request_failed__tim"},   // 24 → 19
-                      EventStringCase{"abcdefghijklmnopqrstuvwxy", "abcdefghijklmnopqrs"}));
+                      EventStringCase{"abcdefghijklmnopqrstuvwxy", "abcdefghijklmnopqrs"},
+                      // Counted and cut by characters, never inside one: the part stays UTF-8.
+                      EventStringCase{"Échec: pas d'annonce disponible", "Échec__pas_d'annonc"},
+                      EventStringCase{"广告请求失败，请稍后再试，网络连接超时了吗", "广告请求失败，请稍后再试，网络连接超时"},
+                      EventStringCase{"二十个字符的错误信息正好不会被截断的文本", "二十个字符的错误信息正好不会被截断的文本"},
+                      EventStringCase{"😀😀😀😀😀😀😀😀😀😀😀", "😀😀😀😀😀😀😀😀😀"}));   // 22 units → 9 pairs
 
 TEST_F(AdUnitsTest, TheRequestAsksForNonPersonalisedAdsOnlyWhenTheUnitDoes) {
     auto unit = Make<Interstitial>(0, "rushlane-interstitial-1");
