@@ -325,8 +325,9 @@ TEST_F(SceneTest, StartMakesTheContextAndTheGarageStartsTheChosenMapAndMode) {
         GameObject* go = GameObject::Find(name);
         return go ? go->GetComponent<Button>() : nullptr;
     };
-    // The garage's Next opens the map page. A fresh profile: map 1 is for sale and its tile
-    // cannot be chosen; map 3 is open.
+    // The garage's Next (PLAY) opens the map page once the garage shows its car. A fresh
+    // profile: map 1 is for sale and its tile cannot be chosen; map 3 is open.
+    driver.Step(2);
     ASSERT_TRUE(button("btnNext"));
     Tap(button("btnNext"));
     driver.Step(30);   // the tiles slide in
