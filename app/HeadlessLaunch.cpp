@@ -13,6 +13,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/ProceduralPose.h"
 #include "platform/services/AnalyticsService.h"
+#include "platform/ui/UiKit.h"
 #include "sdk/consent/SdkGDPRConsentDialog.h"
 
 namespace fs = std::filesystem;
@@ -63,6 +64,7 @@ std::string HeadlessLaunch::Start(const BootOptions& o) {
     ::setenv("ALSOFT_DRIVERS", "null", 1);
     AudioModule::Install(AudioModule::Backend::Null);
     ProceduralPose::posing(false);
+    UiKit::art(false);   // nothing is drawn: no UI art is read
     LaunchBoot::Install();
     if (!o.events.empty()) {
         if (std::string bad = EventsFileError(o.events); !bad.empty()) return bad;
