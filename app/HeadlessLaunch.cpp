@@ -11,6 +11,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/ProceduralPose.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/UiKit.h"
@@ -64,6 +65,7 @@ std::string HeadlessLaunch::Start(const BootOptions& o) {
     ::setenv("ALSOFT_DRIVERS", "null", 1);
     AudioModule::Install(AudioModule::Backend::Null);
     ProceduralPose::posing(false);
+    Graphics::drawn(false);
     UiKit::art(false);   // nothing is drawn: no UI art is read
     LaunchBoot::Install();
     if (!o.events.empty()) {

@@ -11,6 +11,7 @@
 #include "app/DriveScript.h"
 #include "app/HeadlessLaunch.h"
 #include "app/JsonFloat.h"
+#include "app/OutsideAnswers.h"
 #include "app/SimDriver.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -230,5 +231,6 @@ int SimRunner::Run() {
         std::chrono::duration_cast<std::chrono::milliseconds>(WallClock::now() - wallStart).count();
     std::printf("%s\n", out.dump().c_str());
     std::fflush(stdout);
+    OutsideAnswers::LetLand(clock);
     return finish(0);
 }

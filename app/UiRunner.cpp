@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/HeadlessLaunch.h"
+#include "app/OutsideAnswers.h"
 #include "app/ProfileReport.h"
 #include "app/UiScript.h"
 #include "app/UiStepPlayer.h"
@@ -51,6 +52,7 @@ int UiRunner::Run() {
     out["lines"] = lines;
     std::printf("%s\n", out.dump().c_str());
     std::fflush(stdout);
+    OutsideAnswers::LetLand(clock);
     DateTime::ResetNow();
     launch.Finish();
     return code;
