@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -41,6 +43,7 @@
 #include "screens/OverViewPresenter.h"
 
 namespace {
+namespace fs = std::filesystem;
 using WallClock = std::chrono::steady_clock;
 
 // Virtual seconds a stage may take before the runner gives up on it.
