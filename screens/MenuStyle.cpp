@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiKit.h"
 
 namespace {
 constexpr float kPixelsPerUnit = 2.0f;   // plates are drawn at twice the layout's resolution
@@ -45,6 +46,7 @@ uint32_t Pack(Color c) {
 
 namespace MenuStyle {
 std::shared_ptr<Sprite> Plate(Vector2 size, Color top, Color bottom, Color edge, float radius) {
+    if (!UiKit::art()) return nullptr;   // a run that draws nothing paints no pictures
     // Screens ask for the same few plates again and again: draw each once per process.
     static std::map<PlateKey, std::shared_ptr<Sprite>> made;
     const PlateKey key{static_cast<int>(size.x), static_cast<int>(size.y), static_cast<int>(radius), Pack(top),
@@ -105,6 +107,7 @@ void DressPlate(Image* image, Vector2 size) {
 }
 
 std::shared_ptr<Sprite> Backdrop() {
+    if (!UiKit::art()) return nullptr;
     static std::shared_ptr<Sprite> made;
     if (made) return made;
     constexpr int w = 640, h = 360;

@@ -65,7 +65,7 @@ std::optional<Resources::MappedFile> MapFile(const fs::path& p) {
     auto data = ReadFile<Resources::Bytes>(p);
     if (!data) return std::nullopt;
     auto owned = std::make_shared<const Resources::Bytes>(std::move(*data));
-    return Resources::MappedFile{*owned, owned};
+    return Resources::MappedFile{*owned, owned, p};
 }
 }  // namespace
 
@@ -75,6 +75,8 @@ std::vector<std::string> Resources::searchPaths() {
     dirs.push_back(RUSHLANE_ASSET_SRC_DIR);
     return dirs;
 }
+
+std::optional<Resources::Bytes> Resources::ReadWhole(const fs::path& file) { return ReadFile<Bytes>(file); }
 
 void Resources::AddSearchPath(const std::string& dir) { R().extra.insert(R().extra.begin(), dir); }
 
