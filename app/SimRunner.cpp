@@ -16,6 +16,7 @@
 #include "app/LaunchBoot.h"
 #include "app/SimDriver.h"
 #include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/audio/AudioClipLoader.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
@@ -164,6 +165,7 @@ int SimRunner::Run() {
     if (!OpenPrefs(o.prefs, prefs, error)) return Bad(error);
     ::setenv("ALSOFT_DRIVERS", "null", 1);
     AudioModule::Install(AudioModule::Backend::Null);
+    KeepClipFiles(false);   // the silent backend only times its clips
     ProceduralPose::posing(false);
     Graphics::drawn(false);
     UiKit::art(false);
@@ -183,6 +185,7 @@ int SimRunner::Run() {
     auto finish = [&](int code) {
         Engine::Get().Reset();
         AudioModule::Uninstall();
+        KeepClipFiles(true);
         PlayerPrefs::Close();
         return code;
     };

@@ -4,17 +4,25 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Resources.h"
 
+namespace {
+bool keepFiles = true;
+
+ClipDecodeResult Reading(const Resources::MappedFile& file, const std::string& name) {
+    if (keepFiles) return ClipDecoder::DecodeDeferred(file.owner, file.bytes, name);
+    return ClipDecoder::DecodeDeferred(file.bytes, name, [path = file.path, name]() -> std::optional<Resources::Bytes> {
+        auto bytes = Resources::ReadWhole(path);
+        if (!bytes) Debug::LogWarning("AudioClip '" + name + "': " + path.string() + " is gone; it plays silent");
+        return bytes;
+    });
+}
+}  // namespace
+
+void KeepClipFiles(bool keep) { keepFiles = keep; }
+
 void RegisterAudioClipLoader() {
     Resources::RegisterMappedLoader<AudioClip>(
         {".wav", ".ogg"}, [](const Resources::MappedFile& file, const std::string& name) -> std::shared_ptr<AudioClip> {
-            // The clip keeps only the file's name: its bytes are read again on its first play,
-            // so a clip that is only timed (the silent backend) holds no memory for them.
-            ClipDecodeResult decoded =
-                ClipDecoder::DecodeDeferred(file.bytes, name, [path = file.path, name]() -> std::optional<Resources::Bytes> {
-                    auto bytes = Resources::ReadWhole(path);
-                    if (!bytes) Debug::LogWarning("AudioClip '" + name + "': " + path.string() + " is gone; it plays silent");
-                    return bytes;
-                });
+            ClipDecodeResult decoded = Reading(file, name);
             if (!decoded) {
                 Debug::LogError("AudioClip '" + name + "' could not be decoded: " + decoded.error);
                 return nullptr;
