@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -21,13 +22,17 @@ float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 Color Mix(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
 
-void Put(Texture2D& tex, int x, int y, Color c) {
-    uint8_t* p = &tex.rgba()[(static_cast<size_t>(y) * static_cast<size_t>(tex.width()) + static_cast<size_t>(x)) * 4];
+uint8_t* At(Texture2D& tex, int x, int y) {
+    return &tex.rgba()[(static_cast<size_t>(y) * static_cast<size_t>(tex.width()) + static_cast<size_t>(x)) * 4];
+}
+
+void Put(uint8_t* p, Color c) {
     p[0] = static_cast<uint8_t>(Clamp01(c.r) * 255.0f + 0.5f);
     p[1] = static_cast<uint8_t>(Clamp01(c.g) * 255.0f + 0.5f);
     p[2] = static_cast<uint8_t>(Clamp01(c.b) * 255.0f + 0.5f);
     p[3] = static_cast<uint8_t>(Clamp01(c.a) * 255.0f + 0.5f);
 }
+void Put(Texture2D& tex, int x, int y, Color c) { Put(At(tex, x, y), c); }
 
 // Signed distance from (x, y) to a rounded rectangle of half-size (hw, hh) centred at 0.
 float RoundedDistance(float x, float y, float hw, float hh, float r) {
@@ -63,8 +68,23 @@ std::shared_ptr<Sprite> Plate(Vector2 size, Color top, Color bottom, Color edge,
         const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);   // 0 at the top
         Color fill = Mix(top, bottom, v);
         if (v < 0.45f) fill = Mix(fill, Color(1, 1, 1, fill.a), 0.12f * (1.0f - v / 0.45f));   // a soft gloss
+        // Away from the corners the distance is the nearer straight side's, and well inside
+        // the rim a pixel is the row's fill as it stands: one colour copied along the row.
+        const float py = static_cast<float>(y) + 0.5f - hh;
+        const float qy = std::abs(py) - (hh - r);
+        uint8_t solid[4];
+        Put(solid, fill);
         for (int x = 0; x < w; ++x) {
-            const float d = RoundedDistance(static_cast<float>(x) + 0.5f - hw, static_cast<float>(y) + 0.5f - hh, hw, hh, r);
+            const float px = static_cast<float>(x) + 0.5f - hw;
+            const float qx = std::abs(px) - (hw - r);
+            if (qx <= 0.0f && qy <= 0.0f) {
+                const float inner = std::max(qx, qy) - r;
+                if (inner + rim + 0.5f <= 0.0f && 0.5f - inner >= 1.0f) {
+                    std::memcpy(At(*tex, x, y), solid, 4);
+                    continue;
+                }
+            }
+            const float d = RoundedDistance(px, py, hw, hh, r);
             const float coverage = Clamp01(0.5f - d);
             if (coverage <= 0.0f) continue;
             Color c = Mix(fill, edge, Clamp01(d + rim + 0.5f));   // the rim, blended in over a pixel
