@@ -68,28 +68,41 @@ std::shared_ptr<Sprite> Plate(Vector2 size, Color top, Color bottom, Color edge,
         const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);   // 0 at the top
         Color fill = Mix(top, bottom, v);
         if (v < 0.45f) fill = Mix(fill, Color(1, 1, 1, fill.a), 0.12f * (1.0f - v / 0.45f));   // a soft gloss
-        // Away from the corners the distance is the nearer straight side's, and well inside
-        // the rim a pixel is the row's fill as it stands: one colour copied along the row.
         const float py = static_cast<float>(y) + 0.5f - hh;
         const float qy = std::abs(py) - (hh - r);
+        // A pixel's colour, or nothing outside the plate.
+        auto shade = [&](float px, uint8_t* out) {
+            const float d = RoundedDistance(px, py, hw, hh, r);
+            const float coverage = Clamp01(0.5f - d);
+            if (coverage <= 0.0f) return false;
+            Color c = Mix(fill, edge, Clamp01(d + rim + 0.5f));   // the rim, blended in over a pixel
+            c.a *= coverage;
+            Put(out, c);
+            return true;
+        };
+        // Between the corners, where the nearest side is the top or bottom one, the distance
+        // and so the colour is the same all along the row: shaded once, then copied. Inside
+        // the rim away from the corners a pixel is the row's fill as it stands.
         uint8_t solid[4];
         Put(solid, fill);
+        uint8_t middle[4];
+        int middleKnown = -1;   // -1 not shaded yet, 0 outside the plate, 1 in it
         for (int x = 0; x < w; ++x) {
             const float px = static_cast<float>(x) + 0.5f - hw;
             const float qx = std::abs(px) - (hw - r);
+            if (qx <= 0.0f && qx <= qy) {
+                if (middleKnown < 0) middleKnown = shade(px, middle) ? 1 : 0;
+                if (middleKnown) std::memcpy(At(*tex, x, y), middle, 4);
+                continue;
+            }
             if (qx <= 0.0f && qy <= 0.0f) {
-                const float inner = std::max(qx, qy) - r;
-                if (inner + rim + 0.5f <= 0.0f && 0.5f - inner >= 1.0f) {
+                const float d = std::max(qx, qy) - r;   // the straight side's distance
+                if (d + rim + 0.5f <= 0.0f && 0.5f - d >= 1.0f) {
                     std::memcpy(At(*tex, x, y), solid, 4);
                     continue;
                 }
             }
-            const float d = RoundedDistance(px, py, hw, hh, r);
-            const float coverage = Clamp01(0.5f - d);
-            if (coverage <= 0.0f) continue;
-            Color c = Mix(fill, edge, Clamp01(d + rim + 0.5f));   // the rim, blended in over a pixel
-            c.a *= coverage;
-            Put(*tex, x, y, c);
+            shade(px, At(*tex, x, y));
         }
     }
     tex->Apply();
