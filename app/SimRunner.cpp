@@ -28,6 +28,7 @@
 #include "platform/math/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/ProceduralPose.h"
+#include "platform/ui/UiKit.h"
 #include "platform/services/AnalyticsService.h"
 #include "progress/AdGetType.h"
 #include "progress/CarManager.h"
@@ -157,12 +158,13 @@ int SimRunner::Run() {
     if (!mode) return Bad("unknown mode '" + o.mode + "'");
 
     // A launch: the preferences, the host stand-in, silent sound, nothing drawn (so no
-    // figure is posed), the SDK's network.
+    // figure is posed and no UI art is read), the SDK's network.
     PrefsFolder prefs;
     if (!OpenPrefs(o.prefs, prefs, error)) return Bad(error);
     ::setenv("ALSOFT_DRIVERS", "null", 1);
     AudioModule::Install(AudioModule::Backend::Null);
     ProceduralPose::posing(false);
+    UiKit::art(false);
     LaunchBoot::Install();
     if (!o.events.empty()) {
         if (std::string bad = EventsFileError(o.events); !bad.empty()) return Bad(bad);

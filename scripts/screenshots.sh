@@ -95,3 +95,13 @@ if [[ ${PAGES:-1} == 1 ]] && command -v xdotool >/dev/null; then
   page map-page.png "${PAGE_FRAMES:-5000}" 1112 652
   page mode-page.png "${PAGE_FRAMES:-5000}" 1112 652 1100 652
 fi
+
+# The run's screens one by one (HUD in each control set, pause, continue, results, offers,
+# tips) as the window test of the UI kit draws them, when a test build has it:
+# TESTS=build/test is where it looks.
+look="${TESTS:-build/test}/tests/screens/test_run_screens_look"
+if [[ -x "$look" ]]; then
+  mkdir -p "$out/screens"
+  DISPLAY="$display" RUSHLANE_TEST_SHOTS="$out/screens" RUSHLANE_ASSETS="${TESTS:-build/test}/assets" \
+    ASAN_OPTIONS=detect_leaks=0 "$look" >/dev/null 2>&1 && ls "$out/screens"/*.png
+fi

@@ -60,10 +60,15 @@ public:
     float pixelsPerUnit() const { return ppu_; }
     // Texture coordinates of the rect (0..1, v from the top).
     Rect uv() const;
+    // The edges a sliced image keeps unstretched, in texture pixels: left, bottom, right,
+    // top (x, y, width, height of the Rect). Zero: the sprite stretches whole.
+    Rect border() const { return border_; }
+    void border(Rect b) { border_ = b; }
 
 private:
     std::shared_ptr<Texture2D> texture_;
     Rect rect_;
+    Rect border_;
     Vector2 pivot_;
     float ppu_ = 100;
 };
