@@ -3,19 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
-#include <tuple>
 
+#include "platform/math/Color.h"
 #include "platform/render/Texture2D.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Outline.h"
-#include "platform/ui/Text.h"
 
 namespace {
-constexpr float kPixelsPerUnit = 2.0f;   // plates are drawn at twice the layout's resolution
-constexpr float kRim = 2.0f;             // rim width, in layout units
-
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 Color Mix(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
@@ -27,83 +19,9 @@ void Put(Texture2D& tex, int x, int y, Color c) {
     p[2] = static_cast<uint8_t>(Clamp01(c.b) * 255.0f + 0.5f);
     p[3] = static_cast<uint8_t>(Clamp01(c.a) * 255.0f + 0.5f);
 }
-
-// Signed distance from (x, y) to a rounded rectangle of half-size (hw, hh) centred at 0.
-float RoundedDistance(float x, float y, float hw, float hh, float r) {
-    const float qx = std::abs(x) - (hw - r), qy = std::abs(y) - (hh - r);
-    const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
-    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
-}
-
-using PlateKey = std::tuple<int, int, int, uint32_t, uint32_t, uint32_t>;
-
-uint32_t Pack(Color c) {
-    auto b = [](float v) { return static_cast<uint32_t>(Clamp01(v) * 255.0f + 0.5f); };
-    return b(c.r) << 24 | b(c.g) << 16 | b(c.b) << 8 | b(c.a);
-}
 }  // namespace
 
 namespace MenuStyle {
-std::shared_ptr<Sprite> Plate(Vector2 size, Color top, Color bottom, Color edge, float radius) {
-    // Screens ask for the same few plates again and again: draw each once per process.
-    static std::map<PlateKey, std::shared_ptr<Sprite>> made;
-    const PlateKey key{static_cast<int>(size.x), static_cast<int>(size.y), static_cast<int>(radius), Pack(top),
-                       Pack(bottom), Pack(edge)};
-    if (auto found = made.find(key); found != made.end()) return found->second;
-
-    const int w = std::max(4, static_cast<int>(size.x * kPixelsPerUnit));
-    const int h = std::max(4, static_cast<int>(size.y * kPixelsPerUnit));
-    auto tex = std::make_shared<Texture2D>(w, h, Color::clear());
-    const float hw = static_cast<float>(w) * 0.5f, hh = static_cast<float>(h) * 0.5f;
-    const float r = std::min({radius * kPixelsPerUnit, hw, hh});
-    const float rim = kRim * kPixelsPerUnit;
-    for (int y = 0; y < h; ++y) {
-        const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);   // 0 at the top
-        Color fill = Mix(top, bottom, v);
-        if (v < 0.45f) fill = Mix(fill, Color(1, 1, 1, fill.a), 0.12f * (1.0f - v / 0.45f));   // a soft gloss
-        for (int x = 0; x < w; ++x) {
-            const float d = RoundedDistance(static_cast<float>(x) + 0.5f - hw, static_cast<float>(y) + 0.5f - hh, hw, hh, r);
-            const float coverage = Clamp01(0.5f - d);
-            if (coverage <= 0.0f) continue;
-            Color c = Mix(fill, edge, Clamp01(d + rim + 0.5f));   // the rim, blended in over a pixel
-            c.a *= coverage;
-            Put(*tex, x, y, c);
-        }
-    }
-    tex->Apply();
-    auto sprite = Sprite::Create(tex);
-    made.emplace(key, sprite);
-    return sprite;
-}
-
-void Outline(Text* text, float width) {
-    if (!text || text->GetComponent<::Outline>()) return;
-    auto* outline = text->gameObject()->AddComponent<::Outline>();
-    outline->effectColor({kInk.r, kInk.g, kInk.b, 0.9f});
-    outline->effectDistance({width, -width});
-}
-
-void Dress(Button* button, Vector2 size, ButtonKind kind) {
-    if (!button) return;
-    const bool primary = kind == ButtonKind::Primary;
-    if (auto* img = button->GetComponent<Image>()) {
-        img->sprite(Plate(size, primary ? kPrimaryTop : kButtonTop, primary ? kPrimaryBottom : kButtonBottom,
-                          primary ? Color(1.0f, 0.86f, 0.45f, 1) : Color(0.55f, 0.63f, 0.85f, 1), size.y * 0.3f));
-        img->color(Color::white());
-    }
-    if (auto* label = button->GetComponentInChildren<Text>()) {
-        label->color(kText);
-        label->fontStyle(FontStyle::Bold);
-        Outline(label, 1.5f);
-    }
-}
-
-void DressPlate(Image* image, Vector2 size) {
-    if (!image) return;
-    image->sprite(Plate(size, kPlateTop, kPlateBottom, kPlateEdge, 18.0f));
-    image->color(Color::white());
-}
-
 std::shared_ptr<Sprite> Backdrop() {
     static std::shared_ptr<Sprite> made;
     if (made) return made;

@@ -1,6 +1,7 @@
-// The menu screens' own icons, drawn like the rest (white glyphs with a soft shadow on a
-// 48-unit square): a video to watch for a reward, a tick for what is collected, a paint
-// brush for the paint shop and a gift for the daily reward.
+// The menu screens' own sprites. Icons drawn like the rest (white glyphs with a soft shadow
+// on a 48-unit square): a video to watch for a reward, a tick for what is collected, a paint
+// brush for the paint shop and a gift for the daily reward. And a white bar the garage's
+// statistics tint, each in its own colour.
 #include "tools/uikit/Kit.h"
 #include "tools/uikit/Palette.h"
 
@@ -29,6 +30,14 @@ Sdf Gift() {
     return Union(Subtract(box, ribbon), bows);
 }
 
+// White to a light grey, a brighter band along its top: tinted, it keeps its shading.
+void DrawWhiteBar(Picture& p) {
+    const V2 c{p.width() * 0.5f, p.height() * 0.5f};
+    const float r = c.y - 0.5f;
+    p.Fill(RoundBox(c, {c.x - 0.5f, r}, r), VerticalGradient(kWhite, Hex(0xB4BAC6), 0, p.height()));
+    p.Fill(RoundBox({c.x, c.y - r * 0.45f}, {c.x - r, r * 0.25f}, r * 0.25f), WithAlpha(kWhite, 0.6f));
+}
+
 void Glyph(Picture& p, const Sdf& shape) {
     p.Shadow(shape, {0, 1.5f}, 2.5f, Hex(0x000000, 0.45f));
     p.Fill(shape, kWhite);
@@ -42,6 +51,7 @@ void AddMenuIcons(std::vector<SpriteDef>& out) {
     } icons[] = {{"icon_video", Video}, {"icon_check", Check}, {"icon_paint", Brush}, {"icon_gift", Gift}};
     for (const auto& icon : icons)
         out.push_back({icon.name, kIcon, kIcon, 0, 0, 0, 0, [shape = icon.shape](Picture& p) { Glyph(p, shape()); }});
+    out.push_back({"bar_white", 214, 12, 0, 0, 0, 0, DrawWhiteBar});   // at the garage's size: filled, it stretches
 }
 
 }  // namespace uk
