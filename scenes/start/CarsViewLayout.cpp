@@ -35,8 +35,8 @@ namespace S = GarageStyle;
 // The statistics page: flush with the right edge of the screen.
 const Vector2 kPageSize{320, 262};
 constexpr float kRowTop = 44, kRowStep = 52;
-const Vector2 kRowSize{214, 44};
-const Vector2 kUpSize{76, 42};
+const Vector2 kRowSize{200, 44};
+const Vector2 kUpSize{92, 48};
 constexpr float kUpMargin = 4;   // the upgrade buttons' gap to the screen edge
 
 Image* Plain(const std::string& name, Transform* parent, Vector2 anchor, Vector2 offset, Vector2 size, Color color) {
@@ -105,9 +105,9 @@ RowWidgets BuildRow(const StatRow& r, int i, Transform* page) {
     const Vector2 at{-kUpMargin, top - (kRowSize.y - kUpSize.y) * 0.5f};
     w.button = L::AddKitButton(r.button, page, "", L::TopRight, at, kUpSize, UiKit::Style::Amber);
     Transform* b = w.button->transform();
-    Shaded(Label("Caption", b, "UPGRADE", L::Top, {0, -4}, {kUpSize.x, 14}, 10));
-    CoinIcon("Coin", b, L::BottomLeft, {6, 7}, 16);
-    w.price = Shaded(Label(r.price, b, "0", L::BottomRight, {-7, 5}, {50, 20}, 14, TextAnchor::MiddleRight));
+    Shaded(Label("Caption", b, "UPGRADE", L::Top, {0, -5}, {kUpSize.x, 14}, 11));
+    CoinIcon("Coin", b, L::BottomLeft, {9, 9}, 18);
+    w.price = Shaded(Label(r.price, b, "0", L::BottomRight, {-10, 8}, {60, 20}, 15, TextAnchor::MiddleRight));
 
     // "+1" flies up from the button when a level is bought.
     Text* up = Shaded(Label(r.effect, page, "+1", L::TopRight, at, kUpSize, 22), L::kGold);

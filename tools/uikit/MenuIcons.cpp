@@ -51,7 +51,7 @@ void AddMenuIcons(std::vector<SpriteDef>& out) {
     } icons[] = {{"icon_video", Video}, {"icon_check", Check}, {"icon_paint", Brush}, {"icon_gift", Gift}};
     for (const auto& icon : icons)
         out.push_back({icon.name, kIcon, kIcon, 0, 0, 0, 0, [shape = icon.shape](Picture& p) { Glyph(p, shape()); }});
-    out.push_back({"bar_white", 214, 12, 0, 0, 0, 0, DrawWhiteBar});   // at the garage's size: filled, it stretches
+    out.push_back({"bar_white", 200, 12, 0, 0, 0, 0, DrawWhiteBar});   // at the garage's size: filled, it stretches
 }
 
 }  // namespace uk
