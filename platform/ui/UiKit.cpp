@@ -101,7 +101,7 @@ void UiKit::StyleLabel(Text* txt) {
     if (!txt) return;
     txt->fontStyle(FontStyle::Bold);
     txt->color(Color::white());
-    if (!txt->GetComponent<Shadow>()) {
+    if (art_ && !txt->GetComponent<Shadow>()) {   // only there to be seen
         auto* shadow = txt->gameObject()->AddComponent<Shadow>();
         shadow->effectColor({0.05f, 0.08f, 0.16f, 0.6f});
         shadow->effectDistance({1.5f, -1.5f});
@@ -162,6 +162,9 @@ Image* UiKit::AddIcon(Transform* parent, const std::string& sprite, Vector2 offs
     img->raycastTarget(false);
     img->preserveAspect(true);
     img->sprite(Get(sprite));
-    if (!img->sprite()) img->color(Color::clear());   // no art: nothing to show
+    if (!img->sprite()) {   // no art: nothing to show, nothing to update
+        img->color(Color::clear());
+        img->enabled(false);
+    }
     return img;
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiKit.h"
 #include "tests/platform/ui/UiTest.h"
@@ -85,6 +86,8 @@ TEST_F(UiKitTest, WithTheArtOffNothingIsReadAndWidgetsKeepTheirShape) {
     EXPECT_EQ(b->GetComponent<Image>()->sprite(), nullptr);
     EXPECT_EQ(b->transition(), Selectable::Transition::ColorTint);
     EXPECT_EQ(b->GetComponent<RectTransform>()->sizeDelta(), Vector2(200, 60));
-    EXPECT_TRUE(b->transform()->Find("Icon")) << "the same widgets, without pictures";
+    ASSERT_TRUE(b->transform()->Find("Icon")) << "the same widgets, without pictures";
+    EXPECT_FALSE(b->transform()->Find("Icon")->GetComponent<Image>()->enabled()) << "nothing to draw or update";
+    EXPECT_FALSE(b->transform()->Find("Text")->GetComponent<Shadow>()) << "a shadow is only there to be seen";
 }
 }  // namespace
