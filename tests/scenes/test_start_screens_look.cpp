@@ -34,6 +34,7 @@
 #include "screens/SignRewards.h"
 #include "screens/anim/UIAnimation.h"
 #include "tests/platform/render/WindowFixture.h"
+#include "tests/support/KitLook.h"
 
 namespace {
 constexpr Color kBack{0.32f, 0.34f, 0.38f, 1};   // behind the screens: no scene draws here
@@ -70,23 +71,8 @@ protected:
         ASSERT_TRUE(PumpUntil([w, h] { return Screen::width() == w && Screen::height() == h; }));
     }
 
-    static void PlainRects(Transform* t, std::vector<std::string>& out) {
-        GameObject* go = t->gameObject();
-        if (!go->activeSelf()) return;
-        if (const Image* img = go->GetComponent<Image>(); img && img->enabled() && !img->overrideSprite()) {
-            const Color c = img->color();
-            const Rect r = img->rectTransform()->rect();
-            if (c.a > 0.3f && c.r + c.g + c.b > 1.5f && r.width > 8 && r.height > 8) out.push_back(go->name);
-        }
-        for (int i = 0; i < t->childCount(); ++i) PlainRects(t->GetChild(i), out);
-    }
-    static void Buttons(Transform* t, std::vector<Button*>& out) {
-        if (!t->gameObject()->activeSelf()) return;
-        if (auto* b = t->GetComponent<Button>()) out.push_back(b);
-        for (int i = 0; i < t->childCount(); ++i) Buttons(t->GetChild(i), out);
-    }
-
-    // The window's pixels inside `b`'s rectangle grown by `grow` on every side, top-down.
+    // The window's pixels inside `b`'s rectangle shrunk by `inset` on every side (grown when
+    // negative), read top-down.
     template <class Each>
     static void Pixels(const Texture2D& shot, Button* b, float inset, Each each) {
         Vector3 c[4];
@@ -108,10 +94,10 @@ protected:
             ASSERT_EQ(shot->width(), w);
             Canvas::ForceUpdateCanvases();
             std::vector<std::string> plain;
-            PlainRects(root, plain);
+            KitLook::PlainRects(root, plain);
             EXPECT_TRUE(plain.empty()) << shot_name << ": plain rectangles " << ::testing::PrintToString(plain);
             std::vector<Button*> buttons;
-            Buttons(root, buttons);
+            KitLook::Buttons(root, buttons);
             ASSERT_FALSE(buttons.empty()) << shot_name;
             int skinned = 0;
             for (Button* b : buttons) {
