@@ -122,10 +122,10 @@ void GarageColourLayout::Build(CarsViewPresenter* p, Transform* root, Vector2 pa
     marker->gameObject()->SetActive(false);
     p->imgColorSelect = marker;
 
-    Button* apply = L::AddKitButton("btnApplyColor", t, "", L::Bottom, {0, 10}, {230, 54}, UiKit::Style::Go);
-    UiKit::AddIcon(apply->transform(), "icon_paint", {-92, 3}, {28, 28});
-    Label("Caption", apply->transform(), "BUY PAINT", L::Left, {38, 3}, {110, 30}, 17, TextAnchor::MiddleLeft, S::kInk);
-    L::AddSprite("Coin", apply->transform(), "icon_coin", L::Right, {-66, 3}, {26, 26});
+    Button* apply = L::AddKitButton("btnApplyColor", t, "", L::Bottom, {0, 10}, {256, 54}, UiKit::Style::Go);
+    UiKit::AddIcon(apply->transform(), "icon_paint", {-104, 3}, {28, 28});
+    Label("Caption", apply->transform(), "BUY PAINT", L::Left, {40, 3}, {110, 30}, 17, TextAnchor::MiddleLeft, S::kInk);
+    L::AddSprite("Coin", apply->transform(), "icon_coin", L::Right, {-70, 3}, {26, 26});
     Label("txtPrice", apply->transform(), NumberFormat::Int(CarsViewPresenter::kRepaintPrice), L::Right, {-14, 3}, {52, 30}, 17,
           TextAnchor::MiddleRight, S::kInk);
     p->btnApplyColor = apply;

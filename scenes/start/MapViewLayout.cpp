@@ -235,11 +235,11 @@ Button* ModeTile(MapViewPresenter* p, Transform* page, int i) {
     UiKit::StyleLabel(L::AddText("txtTitle", t, m.title, L::Top, {0, -12}, {170, 30}, 20));
 
     // A short stretch of road with the traffic's directions.
-    Image* road = L::AddImage("imgRoad", t, L::Top, {0, -48}, {124, 92}, S::kAsphalt);
+    Image* road = L::AddImage("imgRoad", t, L::Top, {0, -44}, {124, 84}, S::kAsphalt);
     road->raycastTarget(false);
     for (int lane = 0; lane < 4; ++lane) {
         const float x = -46.5f + 31.0f * static_cast<float>(lane);
-        if (lane > 0) L::AddImage("line", road->transform(), L::Centre, {x - 15.5f, 0}, {2, 92}, S::kLaneLine)->raycastTarget(false);
+        if (lane > 0) L::AddImage("line", road->transform(), L::Centre, {x - 15.5f, 0}, {2, 84}, S::kLaneLine)->raycastTarget(false);
         const std::string arrow(m.lanes + 3 * lane, 3);   // each arrow is three bytes of UTF-8
         Bold(L::AddText("arrow", road->transform(), arrow, L::Centre, {x, 0}, {30, 40}, 26));
     }
@@ -249,7 +249,7 @@ Button* ModeTile(MapViewPresenter* p, Transform* page, int i) {
         Bold(L::AddText("txtBadge", badge->transform(), m.badge, L::Centre, {0, 0}, {70, 42}, 28, TextAnchor::MiddleCenter,
                         L::kGold));
     }
-    UiKit::StyleLabel(L::AddText("txtAbout", t, m.about, L::Top, {0, -146}, {172, 44}, 13));
+    UiKit::StyleLabel(L::AddText("txtAbout", t, m.about, L::Top, {0, -132}, {172, 52}, 13));
     Image* best = L::AddPanel("imgBest", t, L::Bottom, {0, 16}, {164, 34}, "plate");
     best->raycastTarget(false);
     if (i < 3) {
