@@ -5,7 +5,7 @@ BUILD_RELTEST ?= build/reltest
 JOBS          ?= $(shell nproc)
 GEN            = -G Ninja
 
-.PHONY: run test test-release bench deps build-release build-test build-reltest clean
+.PHONY: run test test-release bench services deps build-release build-test build-reltest clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -32,6 +32,12 @@ build-reltest: deps
 
 test-release: build-reltest
 	@cd $(BUILD_RELTEST) && ctest --output-on-failure -j $(JOBS)
+
+# The studio's online services on this machine, in the foreground (PORT=N for a fixed port).
+services: deps
+	@cmake -S . -B $(BUILD_RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=Release -DRUSHLANE_TESTS=OFF -DRUSHLANE_BENCH=ON -DRUSHLANE_STRICT=ON >/dev/null
+	@cmake --build $(BUILD_RELEASE) -j $(JOBS) --target rushlane-services
+	$(BUILD_RELEASE)/tools/services/rushlane-services --port $(or $(PORT),0) $(ARGS)
 
 bench: build-release
 	@bash scripts/bench.sh $(BUILD_RELEASE)

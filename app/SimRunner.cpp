@@ -14,6 +14,7 @@
 
 #include "app/DriveScript.h"
 #include "app/LaunchBoot.h"
+#include "app/OutsideAnswers.h"
 #include "app/SimDriver.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/audio/AudioModule.h"
@@ -27,6 +28,7 @@
 #include "platform/math/NumberFormat.h"
 #include "platform/math/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/ProceduralPose.h"
 #include "platform/ui/UiKit.h"
 #include "platform/services/AnalyticsService.h"
@@ -164,6 +166,7 @@ int SimRunner::Run() {
     ::setenv("ALSOFT_DRIVERS", "null", 1);
     AudioModule::Install(AudioModule::Backend::Null);
     ProceduralPose::posing(false);
+    Graphics::drawn(false);
     UiKit::art(false);
     LaunchBoot::Install();
     if (!o.events.empty()) {
@@ -321,5 +324,6 @@ int SimRunner::Run() {
         std::chrono::duration_cast<std::chrono::milliseconds>(WallClock::now() - wallStart).count();
     std::printf("%s\n", out.dump().c_str());
     std::fflush(stdout);
+    OutsideAnswers::LetLand(clock);
     return finish(0);
 }

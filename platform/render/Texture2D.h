@@ -19,6 +19,11 @@ public:
 
     // Decodes PNG, JPEG, BMP, TGA or GIF bytes; null when the bytes are not a picture.
     static std::shared_ptr<Texture2D> FromBytes(const std::vector<uint8_t>& bytes);
+    // The same, refusing before decoding a picture wider or higher than `maxSide` pixels (a
+    // small file can claim a huge picture).
+    static std::shared_ptr<Texture2D> FromBytes(const std::vector<uint8_t>& bytes, int maxSide);
+    // The size an encoded picture claims; false when the bytes are not a picture.
+    static bool ReadSize(const std::vector<uint8_t>& bytes, int& width, int& height);
     // Replaces size and pixels from encoded bytes; false (and unchanged) on bad bytes.
     bool LoadImage(const std::vector<uint8_t>& bytes);
     // Encodes as PNG.
@@ -29,6 +34,8 @@ public:
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color c);
     void Fill(Color c);
+    // A new size (each side at least 1); the pixels are cleared to transparent.
+    void Reinitialize(int width, int height);
     void Apply() { ++version_; }
     uint64_t version() const { return version_; }
     const std::vector<uint8_t>& rgba() const { return pixels_; }
