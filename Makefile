@@ -5,7 +5,7 @@ BUILD_RELTEST ?= build/reltest
 JOBS          ?= $(shell nproc)
 GEN            = -G Ninja
 
-.PHONY: run test test-release bench services deps build-release build-test build-reltest clean
+.PHONY: run test test-release bench services deps build-release build-test build-reltest package balance clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -41,6 +41,15 @@ services: deps
 
 bench: build-release
 	@bash scripts/bench.sh $(BUILD_RELEASE)
+
+# A Debian package of the Release build (build/release/rushlane_<version>_<arch>.deb).
+package: build-release
+	@cd $(BUILD_RELEASE) && cpack -G DEB >/dev/null && ls -1 $$PWD/rushlane_*.deb
+
+# A small balance sweep (every car, two maps, every mode, one seed, a minute each) and its
+# report in build/balance; scripts/balance.sh runs larger ones.
+balance: build-release
+	@bash scripts/balance.sh --seeds 1 --seconds 60 --maps "0 1" --out build/balance
 
 clean:
 	rm -rf build

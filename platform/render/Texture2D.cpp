@@ -42,6 +42,10 @@ void Texture2D::Reinitialize(int width, int height) {
 bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return false;
     int w = 0, h = 0, n = 0;
+    // A small file may claim a huge picture: refuse it before decoding allocates for it.
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n) || w <= 0 || h <= 0 ||
+        static_cast<int64_t>(w) * h > kMaxDecodedPixels)
+        return false;
     stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, 4);
     if (!data) return false;
     width_ = w;

@@ -17,7 +17,11 @@ class Texture2D : public Asset {
 public:
     Texture2D(int width, int height, Color fill = Color::clear());
 
-    // Decodes PNG, JPEG, BMP, TGA or GIF bytes; null when the bytes are not a picture.
+    // Pictures decoded from bytes hold at most this many pixels.
+    static constexpr int64_t kMaxDecodedPixels = 4096 * 4096;
+
+    // Decodes PNG, JPEG, BMP, TGA or GIF bytes; null when the bytes are not a picture or
+    // hold more than kMaxDecodedPixels.
     static std::shared_ptr<Texture2D> FromBytes(const std::vector<uint8_t>& bytes);
     // The same, refusing before decoding a picture wider or higher than `maxSide` pixels (a
     // small file can claim a huge picture).
