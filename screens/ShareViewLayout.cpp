@@ -22,6 +22,7 @@ ShareViewPresenter* BuildShareView(Transform* canvas) {
     p->btnYes = Ref<Button>(M::AddButton("btnYes", w, "YES", L::Bottom, {-94, 24}, {164, 58}, Style::Stop, "icon_close"));
     p->btnNo = Ref<Button>(M::AddButton("btnNo", w, "NO", L::Bottom, {94, 24}, {164, 58}, Style::Go, "icon_play"));
     p->btnClose = Ref<Button>(M::AddClose(w));
+    p->btnNo->isDefault(true);   // the question opens on staying: one Return answers it so
     M::EndPanel(root);
     return p;
 }
