@@ -29,12 +29,14 @@ for _ in $(seq 100); do [ -s "$root/address" ] && break; sleep 0.1; done
 base=$(head -n 1 "$root/address")
 case "$base" in http://127.0.0.1:*) ;; *) fail "rushlane-services printed no address: '$base'";; esac
 
-launch() {   # launch <log name>
-    RUSHLANE_SERVICES=$base "$game" sim --seconds 1 --prefs "$prefs" >"$root/out" 2>"$root/$1"
+launch() {   # launch <log name> [ui script]: a short run, or the menus played from a script
+    local how=(sim --seconds 1)
+    [ $# -gt 1 ] && how=(ui --script "$2")
+    RUSHLANE_SERVICES=$base "$game" "${how[@]}" --prefs "$prefs" >"$root/out" 2>"$root/$1"
     local status=$?
     cp "$root/$1" "$root/err"
     [ $status -eq 0 ] || fail "the launch exited with $status"
-    grep -q '"score"' "$root/out" || fail "the launch printed no figures"
+    [ $# -gt 1 ] || grep -q '"score"' "$root/out" || fail "the launch printed no figures"
 }
 
 is_png() { [ "$(head -c 4 "$1" | od -An -tx1 | tr -d ' \n')" = 89504e47 ]; }
@@ -59,7 +61,15 @@ if [ "$mode" = plain ]; then
     # Pictures already kept are not fetched again; the saved catalogue is read at start-up,
     # before the fetch answers with the same version.
     stamp=$(stat -c %Y.%s "$prefs/RemoteSelfAdsXMLData" "$prefs"/StarForge* "$prefs"/BrickBounce*)
-    launch second.err
+    # The second launch opens MORE GAMES from the menu and taps the panel's first game.
+    printf '%s\n' '{"tap": "PopularizeViewPresenter/btnClose", "optional": true, "timeout": 2}' \
+        '{"tap": "MenuViewPresenter/btnMore", "timeout": 5}' '{"wait": 1}' \
+        '{"tap": "MoreSelfAdsPanelHorizontal/BtnGame1"}' >"$root/more-games.jsonl"
+    launch second.err "$root/more-games.jsonl"
+    grep -q '"received":"[^"]*MoreSelfAdsPanelHorizontal/ImgBg/BtnGame1"' "$root/out" ||
+        fail "the more-games panel did not take the tap: $(cat "$root/out")"
+    # Five local games of weights 3, 2, 2, 1, 2 and the two remote ones of 3 and 2.
+    grep -q 'SelfAds: TotalWeight:15$' "$root/second.err" || fail "the more-games panel does not draw from the remote games"
     listed=$(line_of second.err 'SelfAds: Remote Game: ,SelfAds: Name: Brick Bounce')
     fetched=$(line_of second.err 'SelfAds: curRemoteSelfAdsXMLDataVersion: 2')
     [ "$listed" -gt 0 ] || fail "the second launch does not list the remote games"
