@@ -7,6 +7,7 @@
 
 #include "app/LaunchBoot.h"
 #include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/audio/AudioClipLoader.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -65,6 +66,7 @@ std::string HeadlessLaunch::Start(const BootOptions& o, bool drawn, const std::f
 
     ::setenv("ALSOFT_DRIVERS", "null", 1);
     AudioModule::Install(AudioModule::Backend::Null);
+    if (!drawn) KeepClipFiles(false);   // the silent backend only times its clips
     ProceduralPose::posing(drawn);
     Graphics::drawn(drawn);
     UiKit::art(drawn);   // nothing drawn: no UI art is read
@@ -86,6 +88,7 @@ void HeadlessLaunch::Finish() {
     started_ = false;
     Engine::Get().Reset();
     AudioModule::Uninstall();
+    KeepClipFiles(true);
     PlayerPrefs::Close();
     if (temporaryPrefs_) {
         std::error_code ec;
