@@ -1,10 +1,12 @@
 # Two entry points for a fresh machine: `make run` and `make test`.
 BUILD_RELEASE ?= build/release
 BUILD_TEST    ?= build/test
+BUILD_FUZZ    ?= build/fuzz
+FUZZ_SECONDS  ?= 60
 JOBS          ?= $(shell nproc)
 GEN            = -G Ninja
 
-.PHONY: run test bench deps build-release build-test clean
+.PHONY: run test bench fuzz deps build-release build-test build-fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -22,6 +24,17 @@ build-test: deps
 
 test: build-test
 	@cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS)
+
+# The fuzz targets: a clang build with libFuzzer and AddressSanitizer, each target run for
+# FUZZ_SECONDS over its seed corpus.
+build-fuzz: deps
+	@cmake -S . -B $(BUILD_FUZZ) $(GEN) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUSHLANE_FUZZ=ON -DRUSHLANE_TESTS=OFF -DRUSHLANE_BENCH=OFF \
+	  -DRUSHLANE_STRICT=ON >/dev/null
+	@cmake --build $(BUILD_FUZZ) -j $(JOBS) --target rushlane_fuzz_all
+
+fuzz: build-fuzz
+	@bash scripts/fuzz.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
 bench: build-release
 	@bash scripts/bench.sh $(BUILD_RELEASE)
