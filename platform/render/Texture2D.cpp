@@ -23,6 +23,11 @@ std::shared_ptr<Texture2D> Texture2D::FromBytes(const std::vector<uint8_t>& byte
 bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return false;
     int w = 0, h = 0, n = 0;
+    // The size comes from the header alone, and a few bytes may claim any size (the decoder
+    // makes up missing pixels): judge it before anything is decoded.
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n) || w > kMaxSide ||
+        h > kMaxSide || static_cast<int64_t>(w) * h > kMaxPixels)
+        return false;
     stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, 4);
     if (!data) return false;
     width_ = w;

@@ -17,7 +17,13 @@ class Texture2D : public Asset {
 public:
     Texture2D(int width, int height, Color fill = Color::clear());
 
-    // Decodes PNG, JPEG, BMP, TGA or GIF bytes; null when the bytes are not a picture.
+    // The largest picture decoded: no side past kMaxSide, no more than kMaxPixels in all
+    // (64 MB of RGBA). Larger ones are refused from their header, before any decoding.
+    static constexpr int kMaxSide = 8192;
+    static constexpr int64_t kMaxPixels = int64_t{4096} * 4096;
+
+    // Decodes PNG, JPEG, BMP, TGA or GIF bytes; null when the bytes are not a picture
+    // (or one past the limits above).
     static std::shared_ptr<Texture2D> FromBytes(const std::vector<uint8_t>& bytes);
     // Replaces size and pixels from encoded bytes; false (and unchanged) on bad bytes.
     bool LoadImage(const std::vector<uint8_t>& bytes);
