@@ -29,7 +29,7 @@ test: build-test
 # FUZZ_SECONDS over its seed corpus.
 build-fuzz: deps
 	@cmake -S . -B $(BUILD_FUZZ) $(GEN) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUSHLANE_FUZZ=ON -DRUSHLANE_TESTS=OFF -DRUSHLANE_BENCH=OFF \
+	  -DCMAKE_BUILD_TYPE=Debug -DRUSHLANE_FUZZ=ON -DRUSHLANE_TESTS=OFF -DRUSHLANE_BENCH=OFF \
 	  -DRUSHLANE_STRICT=ON >/dev/null
 	@cmake --build $(BUILD_FUZZ) -j $(JOBS) --target rushlane_fuzz_all
 
