@@ -1,12 +1,13 @@
 # Two entry points for a fresh machine: `make run` and `make test`.
 BUILD_RELEASE ?= build/release
 BUILD_TEST    ?= build/test
+BUILD_RELTEST ?= build/reltest
 BUILD_FUZZ    ?= build/fuzz
 FUZZ_SECONDS  ?= 60
 JOBS          ?= $(shell nproc)
 GEN            = -G Ninja
 
-.PHONY: run test bench fuzz deps build-release build-test build-fuzz clean
+.PHONY: run test test-release bench fuzz deps build-release build-test build-reltest build-fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -24,6 +25,15 @@ build-test: deps
 
 test: build-test
 	@cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS)
+
+# The same tests built as `make run` builds (Release): the optimiser may read code
+# differently from the sanitizer build.
+build-reltest: deps
+	@cmake -S . -B $(BUILD_RELTEST) $(GEN) -DCMAKE_BUILD_TYPE=Release -DRUSHLANE_TESTS=ON -DRUSHLANE_BENCH=ON -DRUSHLANE_STRICT=ON >/dev/null
+	@cmake --build $(BUILD_RELTEST) -j $(JOBS)
+
+test-release: build-reltest
+	@cd $(BUILD_RELTEST) && ctest --output-on-failure -j $(JOBS)
 
 # The fuzz targets: a clang build with libFuzzer and AddressSanitizer, each target run for
 # FUZZ_SECONDS over its seed corpus.

@@ -2,9 +2,25 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 namespace {
+// A whole text as a finite number: "0.5abc", "nan" and "inf" are not numbers of seconds
+// or rates.
+std::optional<double> FiniteNumber(const std::string& text) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
 // "fill=0.8,latency=1.5,user=skip"
 std::string ParseAds(const std::string& text, AdsOptions& ads) {
     std::stringstream ss(text);
@@ -13,24 +29,40 @@ std::string ParseAds(const std::string& text, AdsOptions& ads) {
         auto eq = item.find('=');
         if (eq == std::string::npos) return "expected key=value in --ads, got '" + item + "'";
         std::string key = item.substr(0, eq), value = item.substr(eq + 1);
-        try {
-            if (key == "fill") {
-                ads.fill = std::stof(value);
-                if (ads.fill < 0 || ads.fill > 1) return "--ads fill must be between 0 and 1";
-            } else if (key == "latency") {
-                ads.latency = std::stof(value);
-                if (ads.latency < 0) return "--ads latency must not be negative";
-            } else if (key == "user") {
-                if (value != "watch" && value != "skip" && value != "close")
-                    return "--ads user must be watch, skip or close";
-                ads.user = value;
-            } else {
-                return "unknown --ads key '" + key + "' (fill, latency, user)";
-            }
-        } catch (const std::exception&) {
-            return "bad number in --ads: '" + item + "'";
+        if (key == "fill" || key == "latency") {
+            const std::optional<double> v = FiniteNumber(value);
+            if (!v) return "bad number in --ads: '" + item + "'";
+            if (key == "fill" && (*v < 0 || *v > 1)) return "--ads fill must be between 0 and 1";
+            if (key == "latency" && (*v < 0 || *v > kMaxAdLatency))
+                return "--ads latency must be 0 to " + std::to_string(static_cast<int>(kMaxAdLatency)) + " seconds";
+            (key == "fill" ? ads.fill : ads.latency) = static_cast<float>(*v);
+        } else if (key == "user") {
+            if (value != "watch" && value != "skip" && value != "close") return "--ads user must be watch, skip or close";
+            ads.user = value;
+        } else {
+            return "unknown --ads key '" + key + "' (fill, latency, user)";
         }
     }
+    return {};
+}
+
+// CLI11 reads "nan" as a number and a negative or too long seed modulo 2^64, and its
+// range messages print the whole double range: these read the texts themselves.
+std::string SecondsError(const std::string& text) {
+    const std::optional<double> v = FiniteNumber(text);
+    if (!v || *v <= 0 || *v > kMaxSimSeconds)
+        return "must be a number of seconds above 0 and at most " +
+               std::to_string(static_cast<int64_t>(kMaxSimSeconds));
+    return {};
+}
+
+std::string SeedError(const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+        return "must be a whole number from 0 to 18446744073709551615";
+    uint64_t v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size())
+        return "must be a whole number from 0 to 18446744073709551615";
     return {};
 }
 }  // namespace
@@ -46,7 +78,11 @@ ParseResult ParseAppOptions(int argc, char** argv) {
     app.add_flag("--fullscreen", w.fullscreen, "Start full screen (F11 toggles)");
     app.add_flag("--mute", w.mute, "No sound");
     app.add_option("--screenshot", w.screenshot, "Write a PNG of the window, then quit");
-    app.add_option("--after-frames", w.afterFrames, "Frames before the screenshot")->check(CLI::PositiveNumber);
+    app.add_option("--after-frames", w.afterFrames, "Frames before the screenshot")->check(CLI::Range(1, 1000000));
+    app.add_flag("--offscreen", w.offscreen, "Render with no display (nothing is shown)");
+    app.add_flag("--uncapped", w.uncapped,
+                 "No frame cap (by default frames are held to the display's refresh rate, or 60 a second)");
+    app.add_flag("--autopilot", w.autopilot, "The autopilot drives every run from its start (P takes it back)");
 
     auto* sim = app.add_subcommand("sim", "Run the game headless and print the run's figures as JSON");
     auto& s = o.simOptions;
@@ -54,8 +90,8 @@ ParseResult ParseAppOptions(int argc, char** argv) {
     sim->add_option("--map", s.map, "Map id")->check(CLI::Range(0, 3));
     sim->add_option("--mode", s.mode, "One, Two, Timer or No")->check(CLI::IsMember({"One", "Two", "Timer", "No"}));
     sim->add_option("--car", s.car, "Car id")->check(CLI::NonNegativeNumber);
-    sim->add_option("--seconds", s.seconds, "Game seconds after the first countdown")->check(CLI::PositiveNumber);
-    sim->add_option("--seed", s.seed, "Random seed");
+    sim->add_option("--seconds", s.seconds, "Game seconds after the first countdown")->check(SecondsError);
+    sim->add_option("--seed", s.seed, "Random seed (0 to 2^64 - 1)")->check(SeedError);
     sim->add_option("--fps", s.fps, "Frame rate of the virtual clock")->check(CLI::Range(1, 1000));
     sim->add_option("--driver", s.driver, "idle, throttle, autopilot or script:FILE")
         ->check([](const std::string& d) -> std::string {
@@ -65,7 +101,10 @@ ParseResult ParseAppOptions(int argc, char** argv) {
         });
     sim->add_option("--prefs", s.prefs, "Preferences folder (default: a fresh temporary one)");
     sim->add_option("--events", s.events, "Write analytics events to this file");
-    sim->add_flag("--until-crash", s.untilCrash, "No time limit: stop at the first crash not continued");
+    sim->add_flag("--until-crash", s.untilCrash,
+                  "Run until the first crash not continued, for at most " +
+                      std::to_string(static_cast<int>(SimOptions::kUntilCrashLimit)) +
+                      " s of game time (in place of --seconds)");
     sim->add_flag("--no-traffic", s.noTraffic, "Keep the lane spawners off");
     sim->add_option("--continues", s.continues, "Continue offers to accept")->check(CLI::NonNegativeNumber);
     sim->add_option("--ads", ads, "Simulated ad network: fill=F,latency=S,user=watch|skip|close");
@@ -75,10 +114,15 @@ ParseResult ParseAppOptions(int argc, char** argv) {
     try {
         app.parse(argc, argv);
         if (!ads.empty())
-            if (auto err = ParseAds(ads, s.ads); !err.empty()) throw CLI::ValidationError("--ads", err);
+            if (auto err = ParseAds(ads, s.ads); !err.empty()) {
+                std::fprintf(stderr, "rushlane: %s (see --help)\n", err.c_str());
+                return {std::nullopt, 2};
+            }
     } catch (const CLI::ParseError& e) {
-        int rc = app.exit(e);
-        return {std::nullopt, rc == 0 ? 0 : 2};
+        if (e.get_exit_code() == 0) return {std::nullopt, app.exit(e)};   // --help, --version
+        // One line: what is wrong, from which option.
+        std::fprintf(stderr, "rushlane: %s (see --help)\n", e.what());
+        return {std::nullopt, 2};
     }
     o.sim = sim->parsed();
     return {o, 0};

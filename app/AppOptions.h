@@ -1,5 +1,6 @@
 #pragma once
 // The command line of `rushlane` (the window build) and `rushlane sim` (the headless runner).
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,9 @@ struct WindowOptions {
     bool mute = false;
     std::string screenshot;   // write a PNG of the window after `afterFrames` frames, then quit
     int afterFrames = 60;
+    bool offscreen = false;   // render with no display (SDL's offscreen driver)
+    bool uncapped = false;    // no frame cap (benchmarks): frames as fast as they come
+    bool autopilot = false;   // the autopilot drives each run from its start (demos, benchmarks)
 };
 
 struct AdsOptions {
@@ -18,7 +22,15 @@ struct AdsOptions {
     std::string user = "watch";   // watch | skip | close
 };
 
+// The longest run --seconds may ask for (a day of game time) and the longest an ad may
+// take to load.
+constexpr double kMaxSimSeconds = 86400.0;
+constexpr double kMaxAdLatency = 3600.0;
+
 struct SimOptions {
+    // --until-crash stops here all the same (a run of mode No never crashes).
+    static constexpr double kUntilCrashLimit = 3600.0;
+
     int map = 0;
     std::string mode = "One";     // One | Two | Timer | No
     int car = 0;

@@ -24,9 +24,11 @@ void GiveKeys() {
 }
 }  // namespace
 
-void AutopilotSwitch::Install() {
+void AutopilotSwitch::Install(bool engaged) {
     GiveKeys();
-    SceneManager::AddSceneLoaded([](const std::string&) { GameObject::Create("AutopilotSwitch")->AddComponent<AutopilotSwitch>(); });
+    SceneManager::AddSceneLoaded([engaged](const std::string&) {
+        GameObject::Create("AutopilotSwitch")->AddComponent<AutopilotSwitch>()->Engage(engaged);
+    });
 }
 
 void AutopilotSwitch::Awake() { GiveKeys(); }

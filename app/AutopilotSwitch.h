@@ -15,8 +15,9 @@ public:
     static constexpr const char* kControl = "Autopilot";
 
     // Adds a switch to every scene loaded from now on (it stays idle where there is no
-    // run) and gives the control its keys unless it has some already.
-    static void Install();
+    // run) and gives the control its keys unless it has some already. `engaged`: each
+    // switch starts with the autopilot driving.
+    static void Install(bool engaged = false);
 
     bool engaged() const { return engaged_; }
     void Engage(bool on);

@@ -25,7 +25,8 @@ public:
 
     // The same controls for the whole run.
     static DriveScript Constant(DriveControls controls);
-    // Reads a script file; nullopt with `error` set for a missing file or a bad line.
+    // Reads a script file; nullopt with `error` set for a file that is missing, not a
+    // regular file, too large or empty, or for a bad line.
     static std::optional<DriveScript> Load(const std::string& path, std::string& error);
     // Parses script text; `source` names it in error messages.
     static std::optional<DriveScript> Parse(const std::string& text, const std::string& source, std::string& error);

@@ -13,9 +13,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/DriveScript.h"
+#include "app/LaunchBoot.h"
 #include "app/SimDriver.h"
 #include "platform/ads/SimulatedAdNetwork.h"
-#include "platform/android/DesktopHost.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
@@ -60,8 +60,6 @@ constexpr double kStartLimit = 120.0;   // fly-in, reminder and countdown
 constexpr double kContinueLimit = 60.0;
 // How long (virtual seconds) the game-over screen may take to put up its page.
 constexpr double kOverLimit = 30.0;
-// --until-crash in a run that cannot crash (mode No) still ends.
-constexpr double kUntilCrashLimit = 3600.0;
 
 int Bad(const std::string& message) {
     std::fprintf(stderr, "rushlane sim: %s\n", message.c_str());
@@ -108,6 +106,24 @@ bool OpenPrefs(const std::string& requested, PrefsFolder& folder, std::string& e
     return true;
 }
 
+// The analytics log must be a file the run can write: a folder, a device (/dev/full) or a
+// path whose folder does not exist would lose every event without a word.
+std::string EventsFileError(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (fs::exists(st)) {
+        if (fs::is_directory(st)) return "--events '" + path + "' is a folder, not a file";
+        if (!fs::is_regular_file(st)) return "--events '" + path + "' is not a regular file";
+    } else {
+        const fs::path parent = fs::absolute(path, ec).parent_path();
+        if (ec || !fs::is_directory(parent, ec)) return "--events '" + path + "': its folder does not exist";
+    }
+    std::FILE* f = std::fopen(path.c_str(), "a");
+    if (!f) return "--events '" + path + "' cannot be written";
+    std::fclose(f);
+    return {};
+}
+
 std::string AdsOption(const AdsOptions& ads) {
     return "fill=" + std::to_string(ads.fill) + ",latency=" + std::to_string(ads.latency) + ",user=" + ads.user;
 }
@@ -147,15 +163,17 @@ int SimRunner::Run() {
     ::setenv("ALSOFT_DRIVERS", "null", 1);
     AudioModule::Install(AudioModule::Backend::Null);
     ProceduralPose::posing(false);
-    DesktopHost::Install();
-    if (!o.events.empty()) AnalyticsService::LogFile(o.events);
+    LaunchBoot::Install();
+    if (!o.events.empty()) {
+        if (std::string bad = EventsFileError(o.events); !bad.empty()) return Bad(bad);
+        AnalyticsService::LogFile(o.events);
+    }
     if (auto bad = SimulatedAdNetwork::ConfigureHeadless(AdsOption(o.ads))) return Bad(*bad);
     // The consent dialog is answered as a player would; "none" leaves it to its time-out.
     if (auto answer = ParseConsentAutoAnswer(o.consent))
         SdkGDPRConsentDialog::AutoAnswer(*answer);
     else
         return Bad("unknown --consent answer '" + o.consent + "'");
-    RegisterGameScenes();
 
     HeadlessDriver clock(o.fps);
     auto finish = [&](int code) {
@@ -222,10 +240,11 @@ int SimRunner::Run() {
     float maxSpeed = 0.0f;
     bool crashed = false;
     std::optional<double> crashTime;
+    int32_t crashGear = 0;
     int continuesLeft = o.continues;
     std::optional<double> continueDeadline;
     double overDeadline = 0.0;
-    const double limit = o.untilCrash ? kUntilCrashLimit : o.seconds;
+    const double limit = o.untilCrash ? SimOptions::kUntilCrashLimit : o.seconds;
     for (;;) {
         clock.Step();
         std::shared_ptr<::GameController> run = controller();
@@ -236,10 +255,11 @@ int SimRunner::Run() {
         }
         const double t = driver->RunSeconds();
         if (onRunFrame) onRunFrame(t);
-        maxSpeed = std::max(maxSpeed, car->CurrentSpeed);
+        if (!mgr->over) maxSpeed = std::max(maxSpeed, car->CurrentSpeed);
         if (mgr->over) {
             if (!crashTime) {
                 crashTime = t;
+                crashGear = car->m_GearNum;   // the gauges wind down through the slide
                 overDeadline = clock.seconds() + kOverLimit;
             }
             // A player reads the game-over screen once it is up; an answer before that
@@ -264,7 +284,9 @@ int SimRunner::Run() {
             crashTime.reset();
         }
         if (t >= limit) {
-            if (o.untilCrash) Debug::Log("rushlane sim: no crash within " + NumberFormat::Float(static_cast<float>(limit)) + " s");
+            if (o.untilCrash)
+                Debug::Log("rushlane sim: no crash within " + NumberFormat::Float(static_cast<float>(limit)) +
+                           " s: --until-crash stops there");
             break;
         }
     }
@@ -272,19 +294,23 @@ int SimRunner::Run() {
     std::shared_ptr<::GameController> run = controller();
     LineCarControl* car = run->lineCarControl.get();
     const bool timer = maps->currentMap->type == ::ModeType::Timer;
+    // A run whose time ran out while a continue was still on its way has crashed all the same.
+    crashed = crashed || mgr->over;
+    if (!crashed) crashTime.reset();
     nlohmann::json out;
-    // A crash's score is the game-over record's: the slide after it still adds to the run.
+    // A crashed run's figures are its game-over record's (they stand still from the crash on).
     const OverViewPresenter* over = PanelBase<OverViewPresenter>::Instance.get();
-    out["score"] = crashed && over ? over->overArgs.score : TruncateToInt(run->score);
-    out["distance_km"] = Clean(run->distance);
-    out["miss"] = run->miss;
-    out["high_speed_s"] = Clean(run->highSpeedAll);
-    out["wrong_way_s"] = Clean(run->onErrorRoadAllTime);
+    const bool record = crashed && over;
+    out["score"] = record ? over->overArgs.score : TruncateToInt(run->score);
+    out["distance_km"] = Clean(record ? over->overArgs.distance : run->distance);
+    out["miss"] = record ? over->overArgs.miss : run->miss;
+    out["high_speed_s"] = Clean(record ? over->overArgs.highSpeedTime : run->highSpeedAll);
+    out["wrong_way_s"] = Clean(record ? over->overArgs.errorRoadTime : run->onErrorRoadAllTime);
     out["crashed"] = crashed;
     out["crash_time_s"] = crashed && crashTime ? nlohmann::json(Clean(static_cast<float>(*crashTime))) : nlohmann::json();
     out["coins_total"] = PlayerManager::Instance ? PlayerManager::Instance->Coins() : 0;
     out["max_speed_kmh"] = Clean(maxSpeed);
-    out["gear"] = car->m_GearNum;
+    out["gear"] = crashed ? crashGear : car->m_GearNum;
     out["fuel"] = Clean(car->Fuel);
     out["time_left"] = timer ? nlohmann::json(run->time) : nlohmann::json();
     out["steps"] = counter ? counter->steps : 0;

@@ -7,10 +7,12 @@
 #include <thread>
 
 #include "app/AutopilotSwitch.h"
+#include "app/LaunchBoot.h"
 #include "scenes/sandbox/SandboxUi.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FramePacer.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputModule.h"
 #include "platform/audio/AudioModule.h"
@@ -18,11 +20,12 @@
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/Window.h"
 #include "scenes/sandbox/SandboxScene.h"
-#include "scenes/start/GameScenes.h"
 #include "scenes/start/StartScene.h"
 
 namespace {
-using Clock = std::chrono::steady_clock;
+using Clock = FramePacer::Clock;
+// The frame cap when the display does not say its refresh rate.
+constexpr double kDefaultFrameRate = 60.0;
 }
 
 std::string WindowApp::FirstScene() const {
@@ -40,19 +43,26 @@ std::string WindowApp::FirstScene() const {
 }
 
 int WindowApp::Run() {
+    LaunchBoot::Install();
     RegisterSandboxScene(BuildSandboxUi);
-    RegisterGameScenes();
-    AutopilotSwitch::Install();
+    AutopilotSwitch::Install(options_.autopilot);
     bool capture = !options_.screenshot.empty();
 
     WindowConfig config;
     config.width = options_.width;
     config.height = options_.height;
     config.fullscreen = options_.fullscreen;
-    config.vsync = !capture;   // a screenshot run only wants its frames done
+    config.vsync = !capture && !options_.uncapped;   // a screenshot run only wants its frames done
+    config.offscreen = options_.offscreen;
     std::unique_ptr<Window> window;
     try {
         window = std::make_unique<Window>(config);
+    } catch (const NoDisplayError& e) {
+        std::fprintf(stderr,
+                     "rushlane: %s: set DISPLAY (or WAYLAND_DISPLAY) to a running display, run the game "
+                     "headless with `rushlane sim` (see --help), or render with no display with --offscreen\n",
+                     e.what());
+        return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "rushlane: cannot open the window: %s\n", e.what());
         return 1;
@@ -62,6 +72,10 @@ int WindowApp::Run() {
     // device opens.
     AudioModule::Install(capture ? AudioModule::Backend::Null : AudioModule::Backend::Auto);
     AudioModule::SetMasterMute(options_.mute);
+    // Frames are held to the display's refresh rate (60 a second when it is unknown), so
+    // a menu without vsync does not spin the processor; --uncapped lifts the cap.
+    const int refresh = window->refreshRate();
+    FramePacer pacer(options_.uncapped ? 0.0 : (refresh > 0 ? refresh : kDefaultFrameRate));
     int exitCode = 0;
     {
         RenderModule render(*window);
@@ -79,7 +93,10 @@ int WindowApp::Run() {
             ++frames;
             if (capture && frames >= options_.afterFrames) break;
             // Nothing is drawn while minimised; do not spin.
-            if (window->minimized()) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+            if (window->minimized())
+                std::this_thread::sleep_for(std::chrono::milliseconds(16));
+            else if (pacer.capped())
+                std::this_thread::sleep_until(pacer.Next(Clock::now()));
         }
         if (capture && !std::filesystem::exists(options_.screenshot)) {
             std::fprintf(stderr, "rushlane: the screenshot %s was not written\n", options_.screenshot.c_str());

@@ -29,6 +29,8 @@ PauseLink* PauseScreen() { return PauseLink::current; }
     return ::ModeType::One;
 }
 
+bool RunOver() { return GameMgr::Instance && GameMgr::Instance->over; }
+
 void StoreBestScore(::ModeType mode, int32_t score) {
     PlayerManager* pm = PlayerManager::Instance;
     if (!pm) return;
@@ -146,8 +148,14 @@ void GameController::GameUpdate() {
     const float dt = Time::deltaTime();
     GamePlay* play = GamePlay::Instance;
 
-    CheckSpeed();
-    if (overtake) OvertakeTime();
+    // Once the run is over (a crash, or the Timer clock at 0) its figures and clock stand
+    // still until a continue: the slide before the game-over screen only moves the car
+    // and what follows it, so the record shown is the run's last word.
+    const bool running = !RunOver();
+    if (running) {
+        CheckSpeed();
+        if (overtake) OvertakeTime();
+    }
 
     const Vector3 carPos = car->transform()->position();
     if (play) {
@@ -157,8 +165,10 @@ void GameController::GameUpdate() {
     spawnParentTemp.z = carPos.z;
     if (spawnParent) spawnParent->transform()->position(spawnParentTemp);
 
-    UpdateBoostFuel(dt);
-    UpdateDistanceAndSomeThing();
+    if (running) {
+        UpdateBoostFuel(dt);
+        UpdateDistanceAndSomeThing();
+    }
     if (Hud()) Hud()->UpdateCurrentSpeed(car->CurrentSpeed);
 }
 
@@ -210,7 +220,7 @@ void GameController::CheckSpeed() {
 }
 
 void GameController::OverTake(bool isRight) {
-    if (!lineCarControl || lineCarControl->CurrentSpeed < GameMgr::HighSpeed) return;
+    if (!lineCarControl || RunOver() || lineCarControl->CurrentSpeed < GameMgr::HighSpeed) return;
     PlayerManager* pm = PlayerManager::Instance;
     if (pm && pm->FristCC()) {
         pm->FristCC(false);

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/ui/PointerEventData.h"
@@ -78,7 +79,14 @@ void SteeringWheel::ReleaseEvent(const PointerEventData& eventData) {
 }
 
 void SteeringWheel::Update() {
-    if (!wheelBeingHeld && !Mathf::Approximately(0.0f, wheelAngle)) {
+    // The steering keys and the left stick turn the wheel as a hand would: towards the
+    // angle they ask for (full lock for a key), at kKeyTurnSpeed; let go, it springs back.
+    const float asked = wheelBeingHeld ? 0.0f : Input::GetAxis("Horizontal");
+    if (asked != 0.0f) {
+        const float target = asked * maximumSteeringAngle;
+        const float step = kKeyTurnSpeed * Time::deltaTime();
+        wheelAngle = Mathf::Abs(target - wheelAngle) <= step ? target : wheelAngle + Mathf::Sign(target - wheelAngle) * step;
+    } else if (!wheelBeingHeld && !Mathf::Approximately(0.0f, wheelAngle)) {
         const float step = wheelReleasedSpeed * Time::deltaTime();
         if (step > Mathf::Abs(wheelAngle))
             wheelAngle = 0.0f;

@@ -23,6 +23,14 @@ void PauseAni::Show(std::function<void()> a) {
     gameObject()->SetActive(true);
 }
 
+std::function<void()> PauseAni::Interrupt() {
+    if (!gameObject()->activeSelf()) return nullptr;
+    gameObject()->SetActive(false);
+    auto pending = std::move(action);
+    action = nullptr;
+    return pending;
+}
+
 void PauseAni::Update() {
     const float dt = TimeZO::DeltaTime();
     t += kPicturesPerSecond * dt;

@@ -25,6 +25,9 @@ public:
     std::function<void()> action;
 
     void Show(std::function<void()> a);
+    // Stops a running countdown without its callback, which it hands back (empty when
+    // none was running): a pause in the middle of a countdown must not let it go on.
+    std::function<void()> Interrupt();
 
     void Update() override;
 

@@ -83,6 +83,10 @@ void PauseViewPresenter::Resume() {
 }
 
 void PauseViewPresenter::ShowPanel() {
+    // A countdown under way (a resume, a continue) stops here; resuming from the panel
+    // counts down again and then does what it would have done.
+    if (pauseAni)
+        if (std::function<void()> pending = pauseAni->Interrupt()) interrupted_ = std::move(pending);
     PanelBehaviour::ShowPanel();
     SDKMgr::Instance()->ShowBanner("", true);
     SetDefController();
@@ -100,7 +104,9 @@ void PauseViewPresenter::ShowPanel() {
 void PauseViewPresenter::HidePanel() {
     PanelBehaviour::HidePanel();
     SDKMgr::Instance()->HideBanner();
-    ShowCountdown([this] { Resume(); });
+    std::function<void()> done = interrupted_ ? std::move(interrupted_) : [this] { Resume(); };
+    interrupted_ = nullptr;
+    ShowCountdown(std::move(done));
 }
 
 void PauseViewPresenter::ShowCountdown(std::function<void()> done) {

@@ -80,6 +80,9 @@ private:
     // Places a copy of `t` at the origin of the panel and freezes the run.
     void CreateFrozen(const Template& t);
     Routine LoadGarage();
+
+    // What a countdown stopped by this panel would have done at its end (empty: resume).
+    std::function<void()> interrupted_;
 };
 
 // The pause screen under `canvas`, hidden, with its countdown; the tip and reminder

@@ -1,5 +1,6 @@
 #include "screens/SaveNotice.h"
 
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -39,7 +40,9 @@ SaveNotice* SaveNotice::Ensure() {
 }
 
 void SaveNotice::Update() {
+    // The store's word comes first; then what a phone's system sheet would have shown.
     std::string message = PlayerPrefs::TakeNotice();
+    if (message.empty()) message = Application::TakeNotice();
     if (!message.empty() && text && box) {
         text->text(message);
         box->SetActive(true);

@@ -1,8 +1,10 @@
 #pragma once
-// The player's notice that progress cannot be saved (a full disk, a save file held by
-// another program, a second window on the same profile). The stored preferences raise the
-// message once (PlayerPrefs::TakeNotice); this overlay, kept across scenes above every
-// screen, shows it for a few seconds of real time. Taps pass through it.
+// The player's notices: that progress cannot be saved (a full disk, a save file held by
+// another program, a second window on the same profile), raised once by the stored
+// preferences (PlayerPrefs::TakeNotice), and what a phone's system sheets would have shown
+// on a desktop (a share copied to the clipboard, the address of a page that cannot be
+// opened: Application::TakeNotice). This overlay, kept across scenes above every screen,
+// shows each for a few seconds of real time. Taps pass through it.
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 

@@ -118,13 +118,17 @@ if [[ -z "$display" ]]; then
   exit 0
 fi
 export DISPLAY=":$display"
+# A scratch profile, never the user's: one short headless run answers the consent question,
+# the first-run reminder and the tips on it, so the window's runs below drive unhindered.
+export RUSHLANE_DATA_DIR="$work/profile"
+"$sim" sim --prefs "$RUSHLANE_DATA_DIR" --consent accept --seconds 20 --mode No --seed 1 >/dev/null 2>&1
 
 # Launch to first presented frame: the window logs the wall-clock moment of its first
 # present; the launch is when this script starts the process. Median of five.
 firsts=()
 for _ in 1 2 3 4 5; do
   t0=$(date +%s.%N)
-  "$sim" --screenshot "$work/first.png" --after-frames 1 2>"$work/first.log" >/dev/null || true
+  "$sim" --uncapped --mute --screenshot "$work/first.png" --after-frames 1 2>"$work/first.log" >/dev/null || true
   at=$(grep -o 'first frame presented at [0-9.]*' "$work/first.log" | awk '{ print $5 }')
   [[ -n "$at" ]] && firsts+=("$(awk -v a="$at" -v b="$t0" 'BEGIN { printf "%.0f", (a - b) * 1000 }')")
 done
@@ -135,13 +139,15 @@ else
   echo "  the window presented no frame: launch time not measured"
 fi
 
-# Frame rate in the run scene with software rendering on two cores: 600 frames without
-# vsync; the window logs the mean interval between presents after the first. The median
-# of three runs, as one run on a shared machine can be thrown by a neighbour.
+# Frame rate in the run scene with software rendering on two cores: 1200 frames without
+# vsync or frame cap, the autopilot driving through traffic (the fly-in and countdown are
+# only the first seconds of them); the window logs the mean
+# interval between presents after the first. The median of three runs, as one run on a
+# shared machine can be thrown by a neighbour.
 rates=()
 for _ in 1 2 3; do
-  LP_NUM_THREADS=2 "${two_cores[@]}" "$sim" --scene Play0 --width 1280 --height 720 \
-    --screenshot "$work/play.png" --after-frames 600 2>"$work/play.log" >/dev/null || true
+  LP_NUM_THREADS=2 "${two_cores[@]}" "$sim" --scene Play0 --width 1280 --height 720 --uncapped --autopilot --mute \
+    --screenshot "$work/play.png" --after-frames 1200 2>"$work/play.log" >/dev/null || true
   ms=$(grep -o '[0-9.]* ms per frame' "$work/play.log" | awk '{ print $1 }')
   [[ -n "$ms" ]] && rates+=("$(awk -v m="$ms" 'BEGIN { printf "%.1f", 1000 / m }')")
 done

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# Takes the README's pictures: the main menu, the daily sign-in, each map, and the map
-# and mode pages. A short
+# Takes the README's pictures: the main menu, the daily sign-in, each map, the garage
+# (its statistics page and its colour page) and the map and mode pages. A short
 # headless run first plays through the
 # first-run reminder, the tips and the consent question on a scratch profile (and picks
 # the chase camera); then the window build starts each map's run on it under a virtual X
-# server, the autopilot takes the wheel (P, sent with xdotool when it is installed) and a
-# frame is saved. The menu pictures need xdotool (Esc past the promotion panel, a click on
-# DAILY); without it they are skipped. So do the garage's map page and mode page, reached
-# by clicking their buttons as a player would.
+# server with the autopilot at the wheel, and a frame is saved. The menu pictures need
+# xdotool (Esc past the promotion panel, a click on DAILY); without it they are skipped.
+# So are the garage's colour page and the map and mode pages, reached by clicking their
+# buttons as a player would.
 # Usage: scripts/screenshots.sh [build dir] [output dir]   (FRAMES=N: the frame to save;
-# MAPS="0 2": only those maps; MENU=0: no menu pictures; PAGES=0: no map and mode pages;
-# PAGE_FRAMES=N: their frame)
+# MAPS="0 2": only those maps; MENU=0: no menu pictures; GARAGE=0: no garage pictures;
+# PAGES=0: no map and mode pages; PAGE_FRAMES=N: their frame)
 set -euo pipefail
 build=${1:-build/release}
 out=${2:-docs/screenshots}
@@ -37,7 +37,7 @@ sleep 1
 menu_shot() {
   local file=$1 frames=$2; shift 2
   DISPLAY="$display" RUSHLANE_DATA_DIR="$profile" \
-    "$game" --mute --screenshot "$file" --after-frames "$frames" >/dev/null 2>&1 &
+    "$game" --mute --uncapped --screenshot "$file" --after-frames "$frames" >/dev/null 2>&1 &
   local run=$!
   sleep 4
   if window=$(DISPLAY="$display" xdotool search --name Rushlane 2>/dev/null | head -1) && [[ -n "$window" ]]; then
@@ -52,41 +52,46 @@ if [[ ${MENU:-1} != 0 ]] && command -v xdotool >/dev/null; then
 fi
 
 for map in ${MAPS:-0 1 2 3}; do
+  # The autopilot drives from the run's start; frames are held to 60 a second, so the
+  # picture is taken FRAMES / 60 seconds after launch.
   DISPLAY="$display" RUSHLANE_DATA_DIR="$profile" \
-    "$game" --scene "Play$map" --mute --screenshot "$out/Play$map.png" --after-frames "${FRAMES:-2500}" >/dev/null 2>&1 &
-  run=$!
-  if command -v xdotool >/dev/null; then
-    sleep 8   # past the fly-in and the countdown
-    if window=$(DISPLAY="$display" xdotool search --name Rushlane 2>/dev/null | head -1) && [[ -n "$window" ]]; then
-      # Held a moment: the game reads the key once a frame.
-      DISPLAY="$display" xdotool windowfocus "$window" keydown p sleep 0.2 keyup p 2>/dev/null || true
-    fi
-  fi
-  wait "$run"
+    "$game" --scene "Play$map" --mute --autopilot --screenshot "$out/Play$map.png" --after-frames "${FRAMES:-2500}" \
+    >/dev/null 2>&1
   echo "$out/Play$map.png"
 done
 
-# The map selection: the garage's "CHOOSE MAP", then (for the mode page) the map page's
-# NEXT, clicked where they show in the 1280 × 720 window.
+# The garage and the map selection, clicked where their buttons show in the 1280 × 720
+# window: PAINT and a paint for the colour page; PLAY for the map page, then its NEXT
+# for the mode page.
 click() {
   DISPLAY="$display" xdotool mousemove "$1" "$2" sleep 0.1 mousedown 1 sleep 0.12 mouseup 1 2>/dev/null || true
 }
 page() {
-  local file=$1 clicks=$2
+  local file=$1 frames=$2
+  shift 2
   DISPLAY="$display" RUSHLANE_DATA_DIR="$profile" \
-    "$game" --scene Garage --mute --screenshot "$out/$file" --after-frames "${PAGE_FRAMES:-5000}" >/dev/null 2>&1 &
+    "$game" --scene Garage --mute --screenshot "$out/$file" --after-frames "$frames" >/dev/null 2>&1 &
   local run=$!
-  for _ in $(seq 40); do
-    DISPLAY="$display" xdotool search --name Rushlane >/dev/null 2>&1 && break
-    sleep 0.25
-  done
-  sleep 1
-  click 640 450
-  if ((clicks > 1)); then sleep 2; click 1100 652; fi
+  if (($# > 0)); then
+    for _ in $(seq 40); do
+      DISPLAY="$display" xdotool search --name Rushlane >/dev/null 2>&1 && break
+      sleep 0.25
+    done
+    sleep 1
+    while (($# > 1)); do
+      click "$1" "$2"
+      shift 2
+      sleep 2
+    done
+  fi
   wait "$run"
   echo "$out/$file"
 }
+if [[ ${GARAGE:-1} == 1 ]]; then
+  page garage.png 150   # before the camera has wandered far
+  if command -v xdotool >/dev/null; then page garage-colour.png 600 115 661 1060 236; fi   # 10 s at 60 Hz
+fi
 if [[ ${PAGES:-1} == 1 ]] && command -v xdotool >/dev/null; then
-  page map-page.png 1
-  page mode-page.png 2
+  page map-page.png "${PAGE_FRAMES:-5000}" 1112 652
+  page mode-page.png "${PAGE_FRAMES:-5000}" 1112 652 1100 652
 fi

@@ -8,7 +8,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
+#include "platform/core/Clipboard.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 
@@ -21,6 +23,7 @@ struct AppState {
     std::string dataPath;
     std::string persistentPath;
     std::function<bool(const std::string&)> opener;
+    std::string notice;   // waiting for the notice overlay
     bool quit = false;
     bool focused = true;
     int width = 1280, height = 720;
@@ -106,9 +109,18 @@ bool Application::OpenURL(const std::string& url) {
         return false;
     }
     auto& s = App();
-    return s.opener ? s.opener(url) : DesktopOpen(url);
+    if (s.opener ? s.opener(url) : DesktopOpen(url)) return true;
+    const bool copied = Clipboard::SetText(url);
+    ShowNotice("This page cannot be opened here: " + url + (copied ? " (copied to the clipboard)" : ""));
+    return false;
 }
 void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) { App().opener = std::move(opener); }
+
+void Application::ShowNotice(const std::string& text) {
+    Debug::Log("Notice: " + text);
+    App().notice = text;
+}
+std::string Application::TakeNotice() { return std::exchange(App().notice, std::string()); }
 
 void Application::Quit() { App().quit = true; }
 bool Application::quitRequested() { return App().quit; }

@@ -24,11 +24,18 @@ public:
     static std::string temporaryCachePath();
 
     // Opens an http or https link with the desktop's opener; any other link is refused
-    // (logged, returns false).
+    // (logged, returns false). A web link no opener takes is copied to the clipboard and
+    // shown as a notice, so the player can open it by hand.
     static bool OpenURL(const std::string& url);
     // Replaces the opener (tests, headless runs). An empty function restores the desktop's.
     static void SetUrlOpener(std::function<bool(const std::string&)> opener);
     static bool IsWebLink(const std::string& url);
+
+    // A short message for the player where a phone's system would have shown its own
+    // sheet (a share, a page that cannot open): logged, and held until the screens' notice
+    // overlay takes it (the latest one wins).
+    static void ShowNotice(const std::string& text);
+    static std::string TakeNotice();
 
     static void Quit();
     static bool quitRequested();

@@ -5,12 +5,19 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/core/Time.h"
+
 namespace {
 constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
 constexpr size_t kButtons = static_cast<size_t>(GamepadButton::Count);
 constexpr size_t kAxes = static_cast<size_t>(GamepadAxis::Count);
 constexpr int kMouseButtons = 3;
 constexpr float kDeadZone = 0.15f;
+// A desktop has no tilt sensor: the steering keys lean a virtual device instead, easing
+// towards this tilt (g) while held and back to level when let go, at kKeyTiltRate g a
+// second. Full lock of the tilt steering is 0.2 g, so a held key reaches it in 0.16 s.
+constexpr float kKeyTilt = 0.25f;
+constexpr float kKeyTiltRate = 1.25f;
 
 struct Edges {
     bool held = false, down = false, up = false;
@@ -29,6 +36,7 @@ struct InputState {
     Vector2 mouse_pos;
     std::vector<PointerEvent> queued, frame;
     bool connected = false;
+    float keyTilt = 0.0f;   // g: the virtual device's lean from the steering keys
     bool fed = false;       // a key or button was fed since the last frame
     bool settled = true;    // the last frame left every held state as fed, with no edges
 };
@@ -71,6 +79,13 @@ float Keys(KeyCode neg1, KeyCode neg2, KeyCode pos1, KeyCode pos2) {
     if (Input::GetKey(pos1) || Input::GetKey(pos2)) v += 1;
     return v;
 }
+
+void EaseKeyTilt(InputState& s, float dt) {
+    // The steering keys of every control scheme.
+    const float target = kKeyTilt * Keys(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D);
+    const float step = kKeyTiltRate * dt;
+    s.keyTilt = std::fabs(target - s.keyTilt) <= step ? target : s.keyTilt + (target > s.keyTilt ? step : -step);
+}
 }  // namespace
 
 bool Input::GetKey(KeyCode k) { return St().keys[K(k)].held; }
@@ -98,7 +113,9 @@ float Input::GetAxis(const std::string& name) {
 }
 
 Vector3 Input::acceleration() {
-    float x = DeadZone(GetGamepadAxis(GamepadAxis::LeftX));
+    // The left stick's deflection reads as the tilt itself, in g; Q and E tip the device
+    // by half a g at once.
+    float x = St().keyTilt + DeadZone(GetGamepadAxis(GamepadAxis::LeftX));
     if (GetKey(KeyCode::Q)) x -= 0.5f;
     if (GetKey(KeyCode::E)) x += 0.5f;
     // A phone held flat in landscape reads about -1 g on z.
@@ -163,6 +180,7 @@ void Input::BeginFrame() {
     }
     s.frame.swap(s.queued);
     s.queued.clear();
+    EaseKeyTilt(s, Time::unscaledDeltaTime());
 }
 
 void Input::Reset() {

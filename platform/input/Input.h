@@ -51,7 +51,10 @@ public:
     static bool gamepadConnected();
     // "Horizontal" / "Vertical": arrows or A/D, W/S, or the left stick; -1..1.
     static float GetAxis(const std::string& name);
-    // The device tilt in g: x from the gamepad's left stick, or Q (left) / E (right).
+    // The device tilt in g. A desktop has no sensor: the steering keys (A / D, the left and
+    // right arrows) lean a virtual device smoothly, 0.25 g while held, easing at 1.25 g a
+    // second each frame; the left stick's deflection reads as a tilt in g, and Q / E tip
+    // it by 0.5 g at once.
     static Vector3 acceleration();
 
     // Pointer events of this frame, in arrival order (the UI's event system reads them).

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/core/Application.h"
+#include "platform/core/Clipboard.h"
 #include "platform/core/Debug.h"
 #include "platform/input/Input.h"
 #include "platform/render/PresentClock.h"
@@ -143,10 +144,19 @@ Window::Window(const WindowConfig& config) : impl_(std::make_unique<Impl>()) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0)
-        throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+    if (config.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+        const std::string err = SDL_GetError();
+        if (!config.offscreen) throw NoDisplayError("no display found (" + err + ")");
+        throw std::runtime_error("SDL: " + err);
+    }
     Impl& w = *impl_;
     w.driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    // With no display SDL falls back to drawing offscreen: only when asked for.
+    if (w.driver == "offscreen" && !config.offscreen) {
+        SDL_Quit();
+        throw NoDisplayError("no display found");
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -175,9 +185,11 @@ Window::Window(const WindowConfig& config) : impl_(std::make_unique<Impl>()) {
     if (config.fullscreen) w.SetFullscreen(true);
     w.UpdateSize();
     Screen::fullScreen(w.Fullscreen());
+    Clipboard::SetBackend([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
 }
 
 Window::~Window() {
+    Clipboard::SetBackend({});
     for (auto& [id, pad] : impl_->pads) SDL_GameControllerClose(pad);
     SDL_GL_DeleteContext(impl_->context);
     SDL_DestroyWindow(impl_->window);
@@ -222,4 +234,10 @@ void Window::vsync(bool on) {
     if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0 && on) Debug::LogWarning("Window: no vsync on this display");
 }
 bool Window::minimized() const { return impl_->minimized; }
+int Window::refreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(impl_->window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
 const std::string& Window::videoDriver() const { return impl_->driver; }

@@ -7,16 +7,28 @@
 #include <memory>
 #include <string>
 
+#include <stdexcept>
+
 struct WindowConfig {
     std::string title = "Rushlane";
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool vsync = true;   // off for benchmarks
+    // Render with no screen (SDL's offscreen driver). Without it, a machine with no
+    // display is an error rather than a window nobody sees.
+    bool offscreen = false;
+};
+
+// No display to open a window on (and offscreen rendering was not asked for).
+class NoDisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 class Window {
 public:
-    // Throws std::runtime_error when SDL, the window or the GL context cannot start.
+    // Throws NoDisplayError when there is no display, std::runtime_error when SDL, the
+    // window or the GL context cannot start.
     explicit Window(const WindowConfig& config = {});
     ~Window();
     Window(const Window&) = delete;
@@ -36,6 +48,8 @@ public:
     bool vsync() const;
     void vsync(bool on);
     bool minimized() const;
+    // The refresh rate of the window's display in Hz; 0 when it is not known.
+    int refreshRate() const;
     // SDL's video driver ("x11", "wayland", "offscreen", …).
     const std::string& videoDriver() const;
     // No screen behind it: presenting does not wait for anything.

@@ -29,4 +29,6 @@ constexpr float kStartX = kLaneX[2];
 constexpr float kSpawnerZ = 150.0f;            // cars appear inside the fog
 constexpr float kHideZ = -40.0f;               // cars fallen this far behind go back to the pool
 constexpr float kPickupZ = 130.0f;             // time pickups are placed this far ahead
+constexpr float kPickupLength = 26.0f;         // a time pickup's depth along the road
+constexpr int kPickupRings = 5;                // glowing rings along it
 }  // namespace RoadLayout

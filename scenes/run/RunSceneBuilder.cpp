@@ -103,8 +103,14 @@ Template TimePickup() {
         auto* body = root->AddComponent<Rigidbody>();
         body->isKinematic(true);
         body->useGravity(false);
-        ModelParts::Trigger(root, {2.6f, 3.0f, 2.0f}, {0, 1.5f, 0});
-        Shape("Ring", root->transform(), ring, glow, {0, 1.5f, 0}, {90, 0, 0});
+        // A tunnel of rings as long as the car covers in about a second at its usual
+        // 100-120 km/h: the clock gains 5 s a second inside, so one drive through is worth
+        // about five seconds (a short gate would give well under one).
+        ModelParts::Trigger(root, {2.6f, 3.0f, kPickupLength}, {0, 1.5f, 0});
+        for (int i = 0; i < kPickupRings; ++i) {
+            const float z = -kPickupLength * 0.5f + kPickupLength * static_cast<float>(i) / (kPickupRings - 1);
+            Shape("Ring" + std::to_string(i), root->transform(), ring, glow, {0, 1.5f, z}, {90, 0, 0});
+        }
         root->AddComponent<AddTime>();
         return root;
     }};

@@ -9,7 +9,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
+#include "progress/SetManager.h"
 #include "run/FristReminder.h"
 #include "run/FristTs.h"
 #include "run/InputSystem.h"
@@ -27,13 +29,37 @@ namespace {
 using L = ScreenLayout;
 const Color kPlate(0.08f, 0.09f, 0.12f, 0.92f);
 const Color kWheel(0.85f, 0.85f, 0.9f, 0.6f);
+constexpr float kReminderExtra = 90.0f;   // the reminder's texts are the longest
 
-// A centred message box: a title over its text; the caller adds the OK.
-Image* MessageBox(const std::string& name, Transform* parent, const std::string& title, const std::string& body) {
-    Image* box = L::AddImage(name, parent, L::Centre, {0, 0}, {460, 260}, kPlate);
-    L::AddText("Title", box->transform(), title, L::Top, {0, -14}, {420, 44}, 30);
-    L::AddText("Body", box->transform(), body, L::Centre, {0, 10}, {420, 110}, 20);
+// A centred message box: a title over its text; the caller adds the OK. `extra` makes
+// room for a longer text.
+Image* MessageBox(const std::string& name, Transform* parent, const std::string& title, const std::string& body,
+                  float extra = 0.0f) {
+    Image* box = L::AddImage(name, parent, L::Centre, {0, 0}, {460 + extra, 260 + extra}, kPlate);
+    L::AddText("Title", box->transform(), title, L::Top, {0, -14}, {420 + extra, 44}, 30);
+    L::AddText("Body", box->transform(), body, L::Centre, {0, 10}, {420 + extra, 110 + extra}, 20);
     return box;
+}
+
+// What the first-run reminder tells a player on this machine: a desktop has no tilt
+// sensor, so the keys (and a gamepad, when one is plugged in) do what a phone's tilt and
+// fingers would, laid out as the stored control scheme shows its buttons.
+struct ReminderText {
+    std::string steering, controls;
+};
+
+ReminderText ReminderFor(int32_t controlType, bool gamepad) {
+    ReminderText t;
+    t.steering = "No tilt sensor here: A / D or the left and right arrow keys steer";
+    t.steering += gamepad ? ", and so does the gamepad's left stick. " : ". ";
+    t.steering += "With tilt they lean the car, with buttons they press the arrows, with the wheel they turn it: "
+                  "pick one in the pause settings.";
+    const bool brakeLeft = controlType == 0;   // the tilt set has its brake bottom left
+    t.controls = std::string("W or Up is GAS (bottom right), S or Down is BRAKE (") +
+                 (brakeLeft ? "bottom left" : "bottom right, beside GAS") +
+                 "). SPACE boosts, H sounds the horn, C changes the camera, Esc pauses.";
+    if (gamepad) t.controls += " Gamepad: right trigger GAS, left trigger BRAKE, A boost, B horn, Y camera.";
+    return t;
 }
 
 Button* OkButton(Transform* box, const std::string& name) {
@@ -96,10 +122,10 @@ Template Reminder() {
     return Template{"FristReminder", [] {
         RectTransform* root = L::CreateGroup("FristReminder", nullptr);
         root->gameObject()->AddComponent<Image>()->color({0, 0, 0, 0.5f});
-        Image* input = MessageBox("imgReminderInput", root->transform(), "STEERING",
-                                  "Tilt the device, use the arrows or turn the wheel: pick one in the pause settings.");
-        Image* control = MessageBox("imgReminderControl", root->transform(), "CONTROLS",
-                                    "GAS and BRAKE on the right, BOOST above them, HORN and CAMERA too.");
+        const ReminderText text =
+            ReminderFor(SetManager::Instance ? SetManager::Instance->ControlType() : 0, Input::gamepadConnected());
+        Image* input = MessageBox("imgReminderInput", root->transform(), "STEERING", text.steering, kReminderExtra);
+        Image* control = MessageBox("imgReminderControl", root->transform(), "CONTROLS", text.controls, kReminderExtra);
         auto* reminder = root->gameObject()->AddComponent<FristReminder>();
         reminder->imgReminderInput = input;
         reminder->imgReminderControl = control;

@@ -1,55 +1,63 @@
 #include "scenes/start/GarageScene.h"
 
 #include "platform/core/Application.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
-#include "platform/render/Camera.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DefaultControls.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "progress/MapManager.h"
 #include "scenes/run/RunScenes.h"
+#include "scenes/start/CarsViewLayout.h"
+#include "scenes/start/GarageSet.h"
 #include "scenes/start/MapViewLayout.h"
 #include "screens/CanvasMatch.h"
+#include "screens/CarsViewPresenter.h"
 #include "screens/MapViewPresenter.h"
-#include "screens/MessageWindow.h"
-#include "screens/MenuStyle.h"
-#include "screens/MessageWindowLayout.h"
 #include "screens/ScreenLayout.h"
-#include "screens/UiSound.h"
+#include "screens/SetViewPresenter.h"
+#include "screens/anim/TimeZO.h"
 #include "screens/anim/UIAnimation.h"
+#include "screens/garage/GarageTour.h"
 
 namespace {
-const Color kBackdrop{0.10f, 0.11f, 0.14f, 1};
+// Components wake once the whole scene is there, with their fields set.
+struct BuildScope {
+    BuildScope() { Engine::Get().BeginBuild(); }
+    ~BuildScope() { Engine::Get().EndBuild(); }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+};
+
+void ShowGarage() {
+    if (CarsViewPresenter* garage = PanelBase<CarsViewPresenter>::Instance.get()) garage->ShowPanel();
+}
 
 void Build() {
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    auto* camera = cam->AddComponent<Camera>();
-    camera->clearFlags(CameraClearFlags::SolidColor);
-    camera->backgroundColor(kBackdrop);
-
+    BuildScope scope;
     EventSystem::Install();
     GameObject::Create("UIAnimation")->AddComponent<UIAnimation>();
+    GameObject::Create("TimeZO")->AddComponent<TimeZO>();
+    const GarageSetParts set = GarageSet::Build();
+
     Canvas* canvas = ScreenLayout::CreateCanvas("GarageCanvas", 0, CanvasMatch::For(Screen::width(), Screen::height()));
+    Transform* c = canvas->transform();
+    // The tour's fades cover the 3D view, under every widget.
+    Image* fade = DefaultControls::CreateImage("TourFade", c, {100, 100}, Color::clear());
+    DefaultControls::Stretch(fade->rectTransform());
+    fade->raycastTarget(false);
+    fade->gameObject()->SetActive(false);
+    set.tour->fade = fade;
 
-    // The garage for now: its title and the way on to the map selection.
-    RectTransform* garage = ScreenLayout::CreateGroup("CarsView", canvas->transform());
-    ScreenLayout::AddText("Title", garage->transform(), "Rushlane", ScreenLayout::Centre, {0, 60}, {600, 80}, 48);
-    Button* next = ScreenLayout::AddButton("btnNext", garage->transform(), "CHOOSE MAP", ScreenLayout::Centre, {0, -60},
-                                           {260, 64}, 24);
-    MenuStyle::Dress(next, {260, 64}, MenuStyle::ButtonKind::Primary);
-    next->onClick.AddListener([] {
-        UiSound::Play("ButtonClick");
-        if (MapViewPresenter* maps = PanelBase<MapViewPresenter>::Instance.get()) {
-            maps->ShowPanel();
-            maps->ShowScene(true);
-        }
-    });
-
-    MapViewPresenter* maps = MapViewLayout::Build(canvas->transform());
+    CarsViewPresenter* garage = CarsViewLayout::Build(c, set);
+    MapViewPresenter* maps = MapViewLayout::Build(c);
     maps->carContatiner = garage->gameObject();
-    MessageWindowLayout::Build(canvas->transform())->Init();
+    maps->showGarage = ShowGarage;
+    BuildSetView(c)->showBehind = ShowGarage;
+    // Over every page: the not-enough-coins window and the loading overlay.
+    CarsViewLayout::BuildOverlays(c, garage);
 }
 }  // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
-// "Garage": for now a plain garage screen whose button opens the map and mode selection
-// (MapViewPresenter), where maps are chosen and bought and Play starts the run. Buying
-// cars comes with the real garage screen.
+// "Garage": the garage screen over its 3D studio (the car on a turntable, an orbit
+// camera), whose PLAY opens the map and mode selection (MapViewPresenter), where maps
+// are chosen and bought and Play starts the run.
 #include <string>
 
 #include "progress/ModeType.h"

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "platform/core/Application.h"
+#include "platform/core/Clipboard.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Resources.h"
 #include "sdk/analytics/Analytics.h"
@@ -129,10 +131,15 @@ void SdkTools::ShareOther(const std::string& package) {
     share.chooserTitle = "Share Games";
     share.subject = Application::productName();
     share.text = share.subject + " Great Game. Download Url " + StoreWebLink(package);
-    if (ShareSheet())
+    if (ShareSheet()) {
         ShareSheet()(share);
-    else
-        Debug::Log("ShareOther: no share sheet on this platform: " + share.text);
+        return;
+    }
+    // No share sheet on the desktop: the text and its link go to the clipboard, to paste
+    // wherever the player shares, and a notice says so.
+    const bool copied = Clipboard::SetText(share.text);
+    Application::ShowNotice(copied ? "Copied to the clipboard to share: " + share.text
+                                   : "Share it with a friend: " + share.text);
 }
 
 void SdkTools::SetShareSheet(std::function<void(const Share&)> sheet) { ShareSheet() = std::move(sheet); }

@@ -45,7 +45,7 @@ public:
         std::string subject;        // the product name
         std::string text;
     };
-    // The desktop has no share sheet: by default the share is logged. Replaceable (the window
-    // build, tests); an empty function restores the default.
+    // The desktop has no share sheet: by default the share's text goes to the clipboard and
+    // a notice says so. Replaceable (tests); an empty function restores the default.
     static void SetShareSheet(std::function<void(const Share&)> sheet);
 };

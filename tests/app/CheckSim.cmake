@@ -3,6 +3,7 @@
 #   ARGS        sim options, separated by "|"
 #   EXIT        expected exit code (default 0)
 #   STDERR      a regular expression stderr must match
+#   ONE_LINE    ON: stderr must be a single line
 #   REPEAT      ON: run twice and require the same JSON apart from wall_ms
 #   EXPECT      "key>value", "key<value" or "key=value" checks on the JSON, separated by "|"
 #               (booleans read ON / OFF, as string(JSON) gives them)
@@ -18,6 +19,12 @@ function(run_sim out_var)
   endif()
   if(DEFINED STDERR AND NOT err MATCHES "${STDERR}")
     message(FATAL_ERROR "stderr does not match '${STDERR}':\n${err}")
+  endif()
+  if(ONE_LINE)
+    string(STRIP "${err}" said)
+    if(said MATCHES "\n")
+      message(FATAL_ERROR "more than one line on stderr:\n${err}")
+    endif()
   endif()
   set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()

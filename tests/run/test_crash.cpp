@@ -134,6 +134,35 @@ TEST_F(Crash, RecordCarriesTheRunsFigures) {
     EXPECT_TRUE(car->enabled());
 }
 
+TEST_F(Crash, FiguresStandStillFromTheCrashUntilAContinue) {
+    SetMode(::ModeType::Two);
+    car->transform()->position(car->transform()->position() + Vector3(-3.0f, 0, 0));   // wrong side
+    car->Fuel = 1.0f;
+    gc->full = 3.0f;
+    Touch(40.0f, 10.0f);   // 144 km/h: every band and the wrong-way count would go on
+    ASSERT_TRUE(gameMgr->over);
+    ASSERT_EQ(over.shown.size(), 1u);
+    const OverRecord record = over.shown[0];
+    const float fuel = car->Fuel;
+    car->speed = 40.0f;
+    car->CurrentSpeed = 144.0f;
+    Steps(100);   // the slide before the game-over screen
+    EXPECT_GT(car->overZ, 1.0f);
+    EXPECT_EQ(static_cast<int32_t>(gc->score), record.score);
+    EXPECT_EQ(gc->distance, record.distance);
+    EXPECT_EQ(gc->highSpeedAll, record.highSpeedTime);
+    EXPECT_EQ(gc->onErrorRoadAllTime, record.errorRoadTime);
+    EXPECT_EQ(car->Fuel, fuel);
+    EXPECT_EQ(playerManager->Score1(), record.score);
+
+    gc->GetLife();
+    pause.FinishCountdown();
+    car->speed = 40.0f;
+    Steps(10);
+    EXPECT_GT(gc->score, static_cast<float>(record.score));   // a continue carries on counting
+    EXPECT_GT(gc->distance, record.distance);
+}
+
 // A score past the int32 range (a very long run) is recorded and kept as the largest
 // figure, never wrapped to a negative one.
 TEST_F(Crash, AScoreBeyondTheIntRangeSaturates) {

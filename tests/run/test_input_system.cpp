@@ -3,6 +3,7 @@
 // visible set's buttons, pedals before and after the start, and the "No Brake" tiers.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -217,16 +218,51 @@ TEST_F(InputTest, KeysPressTheVisibleSetsButtons) {
     EXPECT_EQ(system->motorInput, 1.0f);
     EXPECT_GT(car->speed, before);
 
-    // With the tilt set shown the arrow keys have no button to press.
+    // With the tilt set shown the steering keys have no button to press: they tilt.
     Key(KeyCode::W, false);
     system->SwitchController(0);
     Key(KeyCode::D, true);
-    Steps(5);
-    EXPECT_FALSE(system->right);
-    EXPECT_FLOAT_EQ(system->steerInput, 0.0f);
-    Key(KeyCode::E, true);   // the keyboard's tilt
     Steps(1);
-    EXPECT_FLOAT_EQ(system->steerInput, 1.0f);
+    EXPECT_FALSE(system->right);
+    EXPECT_GT(system->steerInput, 0.0f);
+}
+
+// A desktop has no tilt sensor: in every scheme the steering keys and the left stick steer,
+// each in the scheme's own way, smoothly to full lock and back to centre when let go.
+TEST_F(InputTest, SteeringKeysAndTheStickSteerInEveryScheme) {
+    StartRun(car);
+    auto* wheel = GameObject::Create("Wheel")->AddComponent<SteeringWheel>();
+    system->steeringWheel = wheel;
+    struct Input_ {
+        const char* name;
+        std::function<void(bool)> hold;
+        float side;
+        bool key;   // a key is all or nothing: the scheme eases it; the stick is as far as it is pushed
+    };
+    const Input_ inputs[] = {
+        {"D", [this](bool b) { Key(KeyCode::D, b); }, 1.0f, true},
+        {"right arrow", [this](bool b) { Key(KeyCode::RightArrow, b); }, 1.0f, true},
+        {"A", [this](bool b) { Key(KeyCode::A, b); }, -1.0f, true},
+        {"left arrow", [this](bool b) { Key(KeyCode::LeftArrow, b); }, -1.0f, true},
+        {"stick left", [](bool b) { Input::FeedGamepadAxis(GamepadAxis::LeftX, b ? -1.0f : 0.0f); }, -1.0f, false},
+    };
+    for (int32_t scheme : {0, 1, 2}) {
+        system->SwitchController(scheme);
+        for (const Input_& in : inputs) {
+            SCOPED_TRACE(std::string("scheme ") + std::to_string(scheme) + ", " + in.name);
+            in.hold(true);
+            Steps(2);   // the wheel turns in the frame after the input reads it
+            EXPECT_GT(system->steerInput * in.side, 0.0f);
+            if (in.key) {
+                EXPECT_LT(system->steerInput * in.side, 0.9f) << "eases to lock";
+            }
+            Steps(30);
+            EXPECT_NEAR(system->steerInput, in.side, 1e-4f);
+            in.hold(false);
+            Steps(60);
+            EXPECT_NEAR(system->steerInput, 0.0f, 0.01f);
+        }
+    }
 }
 
 TEST_F(InputTest, BeforeTheStartHeldPedalsDoNotMoveTheCarButTheThrottleTimerCounts) {

@@ -302,8 +302,13 @@ TEST_F(TimerMode, ClockAtZeroEndsTheRunLikeACrashAndAContinueGivesThirtySeconds)
     EXPECT_TRUE(returnedToPool.empty());
     EXPECT_TRUE(car->enabled());   // the crash slide runs
 
-    Steps(100);   // the clock goes on below zero but the run ends only once
+    gc->addTime = true;   // driving into a pickup after the end gains nothing
+    Steps(100);           // the clock stands at zero and the run ends only once
+    EXPECT_EQ(gc->time, 0);
+    EXPECT_EQ(hud.timeText, "0");
     EXPECT_EQ(over.shown.size(), 1u);
+    EXPECT_EQ(playerManager->Score2(), 1234);
+    gc->addTime = false;
 
     gc->GetLife();
     EXPECT_EQ(gc->time, 30);

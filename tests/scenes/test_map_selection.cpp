@@ -22,6 +22,7 @@
 #include "scenes/start/GarageScene.h"
 #include "screens/LoadImg.h"
 #include "screens/MapUnLockAni.h"
+#include "screens/CarsViewPresenter.h"
 #include "screens/MapViewPresenter.h"
 #include "screens/MessageWindow.h"
 #include "screens/UiTransform.h"
@@ -61,7 +62,7 @@ protected:
         panel = MapViewPresenter::Instance.get();
         ASSERT_NE(panel, nullptr);
         ASSERT_FALSE(Shown(panel->UIRoot.get())) << "the panel waits for the garage's Next";
-        Tap(GameObject::Find("GarageCanvas/CarsView/btnNext"));
+        Tap(PanelBase<CarsViewPresenter>::Instance->btnNext);
         ASSERT_TRUE(Shown(panel->imgScene));
         driver.RunFor(0.5);   // the tiles slide in
     }

@@ -15,6 +15,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "run/CarAI.h"
 #include "run/PoolW.h"
+#include "run/SpawnTime.h"
+#include "run/LineCarControl.h"
 #include "run/GameController.h"
 #include "run/GameMgr.h"
 #include "scenes/run/RunScenes.h"
@@ -47,6 +49,32 @@ TEST_P(MapAndModeTest, BootsAndPlaysTenSecondsWithoutErrors) {
     for (const auto& line : log.lines)
         if (line.type == LogType::Error) errors += line.message + "\n";
     EXPECT_EQ(ErrorCount(log), 0) << errors;
+}
+
+class TimePickupDrive : public SceneTest {};
+
+// The Timer clock in seconds, its running second included.
+float Clock(const GameController& run) { return static_cast<float>(run.time) + run.timer - 1.0f; }
+
+TEST_F(TimePickupDrive, DrivingThroughAPickupAtSpeedGainsAboutFiveSeconds) {
+    Boot(0, ::ModeType::Timer, false);
+    ASSERT_TRUE(PlayUntilStarted());
+    HoldGas(true);
+    auto run = Run();
+    ASSERT_TRUE(PlayUntil([] { return Car()->CurrentSpeed >= 100.0f; }, 20.0));
+    SpawnTime* spawner = All<SpawnTime>().front();
+    ASSERT_TRUE(PlayUntil([&] { return spawner->go && spawner->go->activeSelf(); }, 10.0));
+    GameObject* pickup = spawner->go;
+    const Vector3 car = Car()->transform()->position();
+    pickup->transform()->position(Vector3(car.x, pickup->transform()->position().y, car.z + 40.0f));
+    const float clockBefore = Clock(*run), timeBefore = Time::time();
+    const float farEnd = car.z + 40.0f + 20.0f;
+    ASSERT_TRUE(PlayUntil([&] { return Car()->transform()->position().z > farEnd; }, 10.0));
+    EXPECT_FALSE(run->addTime);
+    // Against the clock that would have run down meanwhile.
+    const float gained = Clock(*run) - clockBefore + (Time::time() - timeBefore);
+    EXPECT_GT(gained, 4.0f);
+    EXPECT_LT(gained, 8.0f);
 }
 
 std::string Name(const ::testing::TestParamInfo<std::tuple<int32_t, ::ModeType>>& info) {

@@ -29,6 +29,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "progress/SetManager.h"
+#include "scenes/run/RunScreens.h"
 #include "progress/CarManager.h"
 #include "progress/CarTemplateDefaults.h"
 #include "progress/GameContext.h"
@@ -217,6 +220,35 @@ TEST_P(RunSceneTest, AThrottleRunFliesInCountsDownAndDrivesWithTraffic) {
 
 INSTANTIATE_TEST_SUITE_P(Maps, RunSceneTest, ::testing::Values(0, 1, 2, 3));
 
+TEST_F(SceneTest, TheFirstRunReminderSaysWhatThisMachineOffers) {
+    Launch();
+    struct Case {
+        int32_t controlType;
+        bool gamepad;
+        const char* brake;   // where the shown set puts BRAKE
+    };
+    for (Case c : {Case{0, false, "BRAKE (bottom left)"}, Case{1, false, "BRAKE (bottom right"},
+                   Case{2, true, "BRAKE (bottom right"}}) {
+        SCOPED_TRACE(c.controlType);
+        SetManager::Instance->ControlType(c.controlType);
+        Input::SetGamepadConnected(c.gamepad);
+        GameObject* reminder = Instantiate(RunScreens::Reminder(), nullptr);
+        auto body = [&](const char* page) {
+            Transform* t = reminder->transform()->Find(std::string(page) + "/Body");
+            return t ? t->gameObject()->GetComponent<Text>()->text() : std::string();
+        };
+        const std::string steering = body("imgReminderInput"), controls = body("imgReminderControl");
+        EXPECT_EQ(steering.find("Tilt the device"), std::string::npos) << "a desktop has no tilt sensor";
+        EXPECT_NE(steering.find("A / D"), std::string::npos) << steering;
+        EXPECT_NE(controls.find(c.brake), std::string::npos) << controls;
+        EXPECT_EQ(steering.find("left stick") != std::string::npos, c.gamepad) << steering;
+        EXPECT_EQ(controls.find("Gamepad") != std::string::npos, c.gamepad) << controls;
+        Destroy(reminder);
+        driver.Step();
+    }
+    Input::SetGamepadConnected(false);
+}
+
 TEST_F(SceneTest, TheFourMapsLookDifferent) {
     std::set<int> roadsides;
     for (int a = 0; a < RunScenes::kMapCount; ++a) {
@@ -293,8 +325,9 @@ TEST_F(SceneTest, StartMakesTheContextAndTheGarageStartsTheChosenMapAndMode) {
         GameObject* go = GameObject::Find(name);
         return go ? go->GetComponent<Button>() : nullptr;
     };
-    // The garage's Next opens the map page. A fresh profile: map 1 is for sale and its tile
-    // cannot be chosen; map 3 is open.
+    // The garage's Next (PLAY) opens the map page once the garage shows its car. A fresh
+    // profile: map 1 is for sale and its tile cannot be chosen; map 3 is open.
+    driver.Step(2);
     ASSERT_TRUE(button("btnNext"));
     Tap(button("btnNext"));
     driver.Step(30);   // the tiles slide in

@@ -267,6 +267,38 @@ TEST_F(PauseTest, LosingOrGainingFocusPausesOnlyARunUnderWay) {
     }
 }
 
+TEST_F(PauseTest, APauseDuringACountdownStopsItAndResumingFinishesWhatItWasFor) {
+    controller->start = true;
+    // A countdown that resumes the run and does one thing more, as a continue's does.
+    int continued = 0;
+    pause->Pause();
+    pause->ShowCountdown([&] {
+        pause->Resume();
+        ++continued;
+    });
+    Frames(1.0);
+    Application::NotifyFocus(false);
+    EXPECT_TRUE(PanelShown());
+    EXPECT_FALSE(pause->pauseAni->gameObject()->activeSelf());
+    Frames(3.0);
+    EXPECT_EQ(Time::timeScale(), 0.0f) << "the stopped countdown does not resume the run behind the panel";
+    EXPECT_EQ(continued, 0);
+
+    ClickOn(pause->btnResume->gameObject());
+    Frames(1.9);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    Frames(0.2);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(continued, 1);
+
+    // The next pause and resume is a plain one again.
+    ClickOn(controls->btnPause->gameObject());
+    ClickOn(pause->btnResume->gameObject());
+    Frames(2.1);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(continued, 1);
+}
+
 // ---- the screen's shape ----
 
 TEST_F(PauseTest, WideScreensMatchTheCanvasToTheHeightNarrowOnesToTheWidth) {

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "platform/core/Application.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
@@ -36,5 +37,16 @@ TEST_F(SaveNoticeTest, AProfileHeldElsewhereIsToldOnceForAFewSeconds) {
     EXPECT_FALSE(notice->Showing());
     PlayerPrefs::Close();
     ::close(held);
+}
+TEST_F(SaveNoticeTest, WhatAPhonesSystemSheetWouldHaveShownIsShownTooEvenWhileFrozen) {
+    SaveNotice* notice = SaveNotice::Ensure();
+    Application::ShowNotice("Copied to the clipboard to share: Rushlane");
+    Time::timeScale(0);   // a paused run
+    driver.Step(1);
+    ASSERT_TRUE(notice->Showing());
+    EXPECT_EQ(notice->text->text(), "Copied to the clipboard to share: Rushlane");
+    driver.RunFor(SaveNotice::kShowSeconds + 1.0);
+    EXPECT_FALSE(notice->Showing());
+    Time::timeScale(1);
 }
 }  // namespace

@@ -95,7 +95,12 @@ int main(int argc, char** argv) {
     config.title = "Rushlane bench";
     config.vsync = false;
     try {
-        g_window = std::make_unique<Window>(config);
+        try {
+            g_window = std::make_unique<Window>(config);
+        } catch (const NoDisplayError&) {
+            config.offscreen = true;   // no display: time the offscreen driver
+            g_window = std::make_unique<Window>(config);
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_render: no window (%s)\n", e.what());
         return 1;

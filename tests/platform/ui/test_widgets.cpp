@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include "platform/core/Application.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GUI.h"
 
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"

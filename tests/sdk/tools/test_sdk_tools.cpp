@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Clipboard.h"
+
 #include "platform/core/Debug.h"
 #include "platform/services/ReviewManager.h"
 #include "sdk/analytics/Analytics.h"
@@ -101,6 +103,37 @@ TEST_F(SdkToolsTest, ShareHandsTheTextToTheShareSheet) {
     EXPECT_EQ(shares[0].subject, Application::productName());
     EXPECT_EQ(shares[0].text, Application::productName() +
                                   " Great Game. Download Url https://play.google.com/store/apps/details?id=com.rushlane.game");
+}
+
+// The desktop has no share sheet and may have no opener: what a phone would hand to the
+// system goes to the clipboard and is shown, so the player can paste or open it by hand.
+TEST_F(SdkToolsTest, WithNoShareSheetOrOpenerTheTextGoesToTheClipboardAndIsShown) {
+    std::vector<std::string> copied;
+    Clipboard::SetBackend([&](const std::string& t) {
+        copied.push_back(t);
+        return true;
+    });
+    Application::TakeNotice();
+    const std::string link = "https://play.google.com/store/apps/details?id=com.rushlane.game";
+
+    SdkTools::ShareOther("com.rushlane.game");
+    ASSERT_EQ(copied.size(), 1u);
+    EXPECT_EQ(copied[0], Application::productName() + " Great Game. Download Url " + link);
+    std::string shown = Application::TakeNotice();
+    EXPECT_NE(shown.find("Copied to the clipboard"), std::string::npos) << shown;
+
+    Application::SetUrlOpener([](const std::string&) { return false; });   // no desktop opener
+    SdkTools::OpenGooglePlay("com.rushlane.game");
+    ASSERT_EQ(copied.size(), 2u);
+    EXPECT_EQ(copied[1], link);
+    shown = Application::TakeNotice();
+    EXPECT_NE(shown.find(link), std::string::npos) << shown;
+
+    Clipboard::SetBackend({});   // no clipboard either: the address is still shown
+    SdkTools::OpenGooglePlay("com.rushlane.game");
+    shown = Application::TakeNotice();
+    EXPECT_NE(shown.find(link), std::string::npos);
+    EXPECT_EQ(shown.find("copied"), std::string::npos) << shown;
 }
 
 TEST_F(SdkToolsTest, RateRunsTheReviewFlow) {
