@@ -7,7 +7,7 @@ FUZZ_SECONDS  ?= 60
 JOBS          ?= $(shell nproc)
 GEN            = -G Ninja
 
-.PHONY: run test test-release bench fuzz deps build-release build-test build-reltest build-fuzz clean
+.PHONY: run test test-release bench fuzz services deps build-release build-test build-reltest build-fuzz package balance clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -46,8 +46,23 @@ build-fuzz: deps
 fuzz: build-fuzz
 	@bash scripts/fuzz.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
+# The studio's online services on this machine, in the foreground (PORT=N for a fixed port).
+services: deps
+	@cmake -S . -B $(BUILD_RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=Release -DRUSHLANE_TESTS=OFF -DRUSHLANE_BENCH=ON -DRUSHLANE_STRICT=ON >/dev/null
+	@cmake --build $(BUILD_RELEASE) -j $(JOBS) --target rushlane-services
+	$(BUILD_RELEASE)/tools/services/rushlane-services --port $(or $(PORT),0) $(ARGS)
+
 bench: build-release
 	@bash scripts/bench.sh $(BUILD_RELEASE)
+
+# A Debian package of the Release build (build/release/rushlane_<version>_<arch>.deb).
+package: build-release
+	@cd $(BUILD_RELEASE) && cpack -G DEB >/dev/null && ls -1 $$PWD/rushlane_*.deb
+
+# A small balance sweep (every car, two maps, every mode, one seed, a minute each) and its
+# report in build/balance; scripts/balance.sh runs larger ones.
+balance: build-release
+	@bash scripts/balance.sh --seeds 1 --seconds 60 --maps "0 1" --out build/balance
 
 clean:
 	rm -rf build

@@ -69,7 +69,7 @@ std::string SeedError(const std::string& text) {
 
 ParseResult ParseAppOptions(int argc, char** argv) {
     AppOptions o;
-    CLI::App app{"Rushlane — an endless-traffic driving game"};
+    CLI::App app{"Rushlane: an endless-traffic driving game"};
     app.set_version_flag("--version", std::string("rushlane ") + RUSHLANE_VERSION);
     auto& w = o.window;
     app.add_option("--scene", w.scene, "Scene to start in");
@@ -83,33 +83,42 @@ ParseResult ParseAppOptions(int argc, char** argv) {
     app.add_flag("--uncapped", w.uncapped,
                  "No frame cap (by default frames are held to the display's refresh rate, or 60 a second)");
     app.add_flag("--autopilot", w.autopilot, "The autopilot drives every run from its start (P takes it back)");
+    app.add_option("--replay", w.replay,
+                   "Watch a recorded run (rushlane sim --record): C camera, Space pause, 1/2/3 speed x0.5/x1/x2");
 
     auto* sim = app.add_subcommand("sim", "Run the game headless and print the run's figures as JSON");
     auto& s = o.simOptions;
     std::string ads;
-    sim->add_option("--map", s.map, "Map id")->check(CLI::Range(0, 3));
-    sim->add_option("--mode", s.mode, "One, Two, Timer or No")->check(CLI::IsMember({"One", "Two", "Timer", "No"}));
-    sim->add_option("--car", s.car, "Car id")->check(CLI::NonNegativeNumber);
-    sim->add_option("--seconds", s.seconds, "Game seconds after the first countdown")->check(SecondsError);
-    sim->add_option("--seed", s.seed, "Random seed (0 to 2^64 - 1)")->check(SeedError);
-    sim->add_option("--fps", s.fps, "Frame rate of the virtual clock")->check(CLI::Range(1, 1000));
-    sim->add_option("--driver", s.driver, "idle, throttle, autopilot or script:FILE")
+    std::vector<CLI::Option*> choices;
+    choices.push_back(sim->add_option("--map", s.map, "Map id")->check(CLI::Range(0, 3)));
+    choices.push_back(sim->add_option("--mode", s.mode, "One, Two, Timer or No")->check(CLI::IsMember({"One", "Two", "Timer", "No"})));
+    choices.push_back(sim->add_option("--car", s.car, "Car id")->check(CLI::NonNegativeNumber));
+    choices.push_back(sim->add_option("--seconds", s.seconds, "Game seconds after the first countdown")->check(SecondsError));
+    choices.push_back(sim->add_option("--seed", s.seed, "Random seed (0 to 2^64 - 1)")->check(SeedError));
+    choices.push_back(sim->add_option("--fps", s.fps, "Frame rate of the virtual clock")->check(CLI::Range(1, 1000)));
+    choices.push_back(sim->add_option("--driver", s.driver, "idle, throttle, autopilot or script:FILE")
         ->check([](const std::string& d) -> std::string {
             if (d == "idle" || d == "throttle" || d == "autopilot") return {};
             if (d.rfind("script:", 0) == 0 && d.size() > 7) return {};
             return "driver must be idle, throttle, autopilot or script:FILE";
-        });
-    sim->add_option("--prefs", s.prefs, "Preferences folder (default: a fresh temporary one)");
-    sim->add_option("--events", s.events, "Write analytics events to this file");
-    sim->add_flag("--until-crash", s.untilCrash,
+        }));
+    choices.push_back(sim->add_flag("--until-crash", s.untilCrash,
                   "Run until the first crash not continued, for at most " +
                       std::to_string(static_cast<int>(SimOptions::kUntilCrashLimit)) +
-                      " s of game time (in place of --seconds)");
-    sim->add_flag("--no-traffic", s.noTraffic, "Keep the lane spawners off");
-    sim->add_option("--continues", s.continues, "Continue offers to accept")->check(CLI::NonNegativeNumber);
-    sim->add_option("--ads", ads, "Simulated ad network: fill=F,latency=S,user=watch|skip|close");
-    sim->add_option("--consent", s.consent, "accept, decline or none")
-        ->check(CLI::IsMember({"accept", "decline", "none"}));
+                      " s of game time (in place of --seconds)"));
+    choices.push_back(sim->add_flag("--no-traffic", s.noTraffic, "Keep the lane spawners off"));
+    choices.push_back(
+        sim->add_option("--continues", s.continues, "Continue offers to accept")->check(CLI::NonNegativeNumber));
+    choices.push_back(sim->add_option("--ads", ads, "Simulated ad network: fill=F,latency=S,user=watch|skip|close"));
+    choices.push_back(sim->add_option("--consent", s.consent, "accept, decline or none")
+                          ->check(CLI::IsMember({"accept", "decline", "none"})));
+    // A replay starts from the profile it recorded, in a fresh temporary folder.
+    choices.push_back(sim->add_option("--prefs", s.prefs, "Preferences folder (default: a fresh temporary one)"));
+    sim->add_option("--events", s.events, "Write analytics events to this file");
+    sim->add_option("--record", s.record, "Write a replay of the run to this file");
+    auto* replay = sim->add_option("--replay", s.replay,
+                                   "Play a recorded run again (its choices come from the file) and print its figures");
+    for (CLI::Option* choice : choices) replay->excludes(choice);
 
     try {
         app.parse(argc, argv);

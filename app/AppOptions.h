@@ -14,6 +14,7 @@ struct WindowOptions {
     bool offscreen = false;   // render with no display (SDL's offscreen driver)
     bool uncapped = false;    // no frame cap (benchmarks): frames as fast as they come
     bool autopilot = false;   // the autopilot drives each run from its start (demos, benchmarks)
+    std::string replay;       // play this recorded run instead of the game
 };
 
 struct AdsOptions {
@@ -45,6 +46,8 @@ struct SimOptions {
     int continues = 0;
     AdsOptions ads;
     std::string consent = "accept";    // accept | decline | none
+    std::string record;                // write a replay of the run here
+    std::string replay;                // play this replay instead of choosing a run
 };
 
 struct AppOptions {

@@ -55,9 +55,18 @@ void AutopilotSwitch::Update() {
     if (const auto view = RoadScan::LookFromRun()) hands_.Hold(pilot_.Drive(*view));
 }
 
+Rect AutopilotSwitch::LabelRect(float screenWidth, float screenHeight) {
+    constexpr float kWidth = 160, kHeight = 20, kMargin = 2;
+    return {screenWidth * 0.5f - kWidth * 0.5f, screenHeight - kHeight - kMargin, kWidth, kHeight};
+}
+
 void AutopilotSwitch::OnGUI() {
-    // Top centre under the score and distance, clear of the HUD's buttons.
-    if (engaged_) GUI::Label(Rect(static_cast<float>(Screen::width()) * 0.5f - 80.0f, 124, 160, 28), "AUTOPILOT (P)");
+    if (!engaged_) return;
+    GUIStyle style = GUIStyle::box();
+    style.alignment = TextAnchor::MiddleCenter;
+    style.fontStyle = FontStyle::Bold;
+    GUI::Label(LabelRect(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())), "AUTOPILOT (P)",
+               style);
 }
 
 void AutopilotSwitch::OnDisable() { Engage(false); }

@@ -9,6 +9,7 @@
 #include "app/Autopilot.h"
 #include "app/CarControls.h"
 #include "platform/core/Behaviour.h"
+#include "platform/math/Rect.h"
 
 class AutopilotSwitch : public Behaviour {
 public:
@@ -20,6 +21,9 @@ public:
     static void Install(bool engaged = false);
 
     bool engaged() const { return engaged_; }
+    // Where the label sits on a screen of that size (pixels, top-left origin): centred at the
+    // bottom edge, the one place no screen of a run puts anything.
+    static Rect LabelRect(float screenWidth, float screenHeight);
     void Engage(bool on);
 
     // Before the driving input reads its controls this frame.

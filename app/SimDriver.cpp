@@ -34,15 +34,28 @@ DriveControls SimDriver::Controls() {
     return {};
 }
 
+std::optional<DriveControls> SimDriver::Held() {
+    if (playback) {
+        if (played_ >= playback->size()) return std::nullopt;
+        const ReplayFrame& frame = (*playback)[played_];
+        if (frame.dtNs != Time::unscaledDeltaTimeNs() && !divergence) divergence = played_;
+        ++played_;
+        return frame.controls;
+    }
+    if (runStart_ < 0 || (GameMgr::Instance && GameMgr::Instance->over)) return std::nullopt;
+    return Controls();
+}
+
 void SimDriver::Update() {
     AnswerPrompts();
     ::GameController* run = Run();
     if (runStart_ < 0 && run && run->start) runStart_ = run->starTime;
-    if (runStart_ < 0) return;
-    if (GameMgr::Instance && GameMgr::Instance->over) {
+    const std::optional<DriveControls> held = Held();
+    if (recording) recording->push_back({Time::unscaledDeltaTimeNs(), held});
+    if (held) {
+        hands_.Hold(*held);
+    } else if (runStart_ >= 0 && GameMgr::Instance && GameMgr::Instance->over) {
         // A crash drops the boost button; the pedals stay as they were.
         hands_.SetBoost(false);
-        return;
     }
-    hands_.Hold(Controls());
 }

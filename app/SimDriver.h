@@ -7,10 +7,12 @@
 // crash it keeps the pedals where they were while the car slides (the driving input
 // drives the crashed car with them).
 #include <limits>
+#include <vector>
 
 #include "app/Autopilot.h"
 #include "app/CarControls.h"
 #include "app/DriveScript.h"
+#include "app/Replay.h"
 #include "app/RoadScan.h"
 #include "platform/core/Behaviour.h"
 
@@ -19,6 +21,12 @@ public:
     DriveScript script = DriveScript::Constant({});
     // Drive by the autopilot instead of the script.
     bool autopilot = false;
+    // When set, every frame's time and held controls are appended here.
+    std::vector<ReplayFrame>* recording = nullptr;
+    // When set, the controls come from these frames, one a frame, instead of the script
+    // or the autopilot; `divergence` tells the first frame whose time differs.
+    const std::vector<ReplayFrame>* playback = nullptr;
+    std::optional<size_t> divergence;
 
     // Engine time at which the first countdown ended; negative before.
     double runStart() const { return runStart_; }
@@ -32,6 +40,9 @@ public:
 private:
     void AnswerPrompts() const;
     DriveControls Controls();
+    // The controls of this frame; empty when nobody touches the pedals.
+    std::optional<DriveControls> Held();
+    size_t played_ = 0;   // frames taken from `playback`
     double runStart_ = -1.0;
     CarControls hands_;
     RoadScan eyes_;

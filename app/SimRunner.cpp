@@ -14,6 +14,8 @@
 
 #include "app/DriveScript.h"
 #include "app/LaunchBoot.h"
+#include "app/OutsideAnswers.h"
+#include "app/Replay.h"
 #include "app/SimDriver.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/audio/AudioModule.h"
@@ -27,7 +29,9 @@
 #include "platform/math/NumberFormat.h"
 #include "platform/math/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/ProceduralPose.h"
+#include "platform/ui/UiKit.h"
 #include "platform/services/AnalyticsService.h"
 #include "progress/AdGetType.h"
 #include "progress/CarManager.h"
@@ -142,27 +146,77 @@ bool OverPageUp() {
     return over && (up(over->imgCrashed) || up(over->imgOver));
 }
 
+// Writes a recorded profile into the fresh preferences a replay runs on.
+void RestoreProfile(const std::map<std::string, PlayerPrefs::Value>& profile) {
+    for (const auto& [key, value] : profile) {
+        if (auto* i = std::get_if<int32_t>(&value)) PlayerPrefs::SetInt(key, *i);
+        else if (auto* f = std::get_if<float>(&value)) PlayerPrefs::SetFloat(key, *f);
+        else PlayerPrefs::SetString(key, std::get<std::string>(value));
+    }
+}
+
+// What a reader of a replay wants to see of the chosen car.
+nlohmann::json CarState(const Car& car) {
+    return {{"paint", {car.color.r, car.color.g, car.color.b, car.color.a}},
+            {"levels", {{"speed", car.SpeedLevel()}, {"acc", car.AccLevel()}, {"brake", car.BrakeLevel()},
+                        {"fuel", car.FuelLevel()}}}};
+}
+
+// A run's figures without the time the machine took to compute them.
+nlohmann::json Figures(nlohmann::json figures) {
+    figures.erase("wall_ms");
+    return figures;
+}
+
 // A float as its shortest text reads, so the JSON shows 12.5 rather than 12.5000000001.
 double Clean(float v) { return std::stod(NumberFormat::Float(v)); }
 }  // namespace
 
 int SimRunner::Run() {
     const auto wallStart = WallClock::now();
-    const SimOptions& o = options_;
-
     std::string error;
+    // A replay brings its own run choices; the recording and its output stay the caller's.
+    std::optional<Replay> replay;
+    if (!options_.replay.empty()) {
+        replay = Replay::Load(options_.replay, error);
+        if (!replay) return Bad(error);
+        SimOptions played = replay->run;
+        played.record = options_.record;
+        played.replay = options_.replay;
+        played.events = options_.events;
+        played.driver = "idle";   // the recorded controls drive
+        options_ = played;
+    }
+    const SimOptions& o = options_;
+    std::optional<Replay> recording;
+    if (!o.record.empty()) {
+        // Said before the run rather than after it: a long run should not be lost.
+        std::error_code ec;
+        const fs::path folder = fs::absolute(o.record, ec).parent_path();
+        if (ec || !fs::is_directory(folder, ec)) return Bad("--record '" + o.record + "': its folder does not exist");
+        if (fs::is_directory(o.record, ec)) return Bad("--record '" + o.record + "' is a folder, not a file");
+        recording.emplace();
+        recording->game = RUSHLANE_VERSION;
+        recording->run = o;
+        recording->driver = replay ? replay->driver : o.driver;
+    }
+
     std::optional<DriveScript> script = ScriptFor(o.driver, error);
     if (!script) return Bad(error);
     const std::optional<::ModeType> mode = ParseModeType(o.mode);
     if (!mode) return Bad("unknown mode '" + o.mode + "'");
 
-    // A launch: the preferences, the host stand-in, silent sound, nothing drawn (so no
-    // figure is posed), the SDK's network.
+    // A launch: the preferences, the host stand-in, silent sound, nothing drawn unless a
+    // window shows the run (so no figure is posed and no UI art is read), the SDK's network.
     PrefsFolder prefs;
     if (!OpenPrefs(o.prefs, prefs, error)) return Bad(error);
+    if (replay) RestoreProfile(replay->profile);
+    if (recording) recording->profile = PlayerPrefs::All();
     ::setenv("ALSOFT_DRIVERS", "null", 1);
     AudioModule::Install(AudioModule::Backend::Null);
-    ProceduralPose::posing(false);
+    ProceduralPose::posing(drawn);
+    Graphics::drawn(drawn);
+    UiKit::art(drawn);
     LaunchBoot::Install();
     if (!o.events.empty()) {
         if (std::string bad = EventsFileError(o.events); !bad.empty()) return Bad(bad);
@@ -205,6 +259,7 @@ int SimRunner::Run() {
     maps->currentMap = &maps->mapList[static_cast<size_t>(o.map)];
     maps->currentMap->type = *mode;
     cars->currentCar = &cars->cars[static_cast<size_t>(o.car)];
+    if (recording) recording->car = CarState(*cars->currentCar);
 
     // The run scene gets the runner's driver before anything in it starts.
     Ref<SimDriver> driver;
@@ -215,15 +270,24 @@ int SimRunner::Run() {
         driver = GameObject::Create("SimDriver")->AddComponent<SimDriver>();
         driver->script = *script;
         driver->autopilot = o.driver == "autopilot";
+        if (recording) driver->recording = &recording->frames;
+        if (replay) driver->playback = &replay->frames;
         counter = GameObject::Create("StepCounter")->AddComponent<StepCounter>();
         if (o.noTraffic)
             for (SpawnParent* anchor : FindObjectsOfType<SpawnParent>(true)) anchor->spawnCars.clear();
+        if (onRunSceneLoaded) onRunSceneLoaded();
     });
+    clock.afterFrame = afterFrame;
     Random::InitState(o.seed);
     GarageScene::Play();
     const int64_t bootFrames = clock.frames();
+    auto left = [&] {
+        std::fprintf(stderr, "rushlane: the run was left before its end\n");
+        return finish(0);
+    };
     if (!clock.RunUntil([&] { return driver && SceneManager::activeSceneName() == runScene; }, 2)) {
         SceneManager::RemoveSceneLoaded(listener);
+        if (clock.stopped()) return left();
         std::fprintf(stderr, "rushlane sim: the run scene %s did not load\n", runScene.c_str());
         return finish(1);
     }
@@ -232,6 +296,7 @@ int SimRunner::Run() {
     GameMgr* mgr = GameMgr::Instance;
     auto controller = [&] { return mgr ? mgr->GameController.lock() : nullptr; };
     if (!clock.RunUntil([&] { return driver && driver->runStart() >= 0; }, static_cast<int64_t>(kStartLimit * o.fps))) {
+        if (clock.stopped()) return left();
         std::fprintf(stderr, "rushlane sim: the run never started (no car, or the countdown never ended)\n");
         return finish(1);
     }
@@ -247,6 +312,7 @@ int SimRunner::Run() {
     const double limit = o.untilCrash ? SimOptions::kUntilCrashLimit : o.seconds;
     for (;;) {
         clock.Step();
+        if (clock.stopped()) return left();
         std::shared_ptr<::GameController> run = controller();
         LineCarControl* car = run ? run->lineCarControl.get() : nullptr;
         if (!run || !car || !driver) {
@@ -319,5 +385,19 @@ int SimRunner::Run() {
         std::chrono::duration_cast<std::chrono::milliseconds>(WallClock::now() - wallStart).count();
     std::printf("%s\n", out.dump().c_str());
     std::fflush(stdout);
-    return finish(0);
+    OutsideAnswers::LetLand(clock);
+    int code = 0;
+    if (replay && (driver->divergence || Figures(out) != Figures(replay->result))) {
+        std::fprintf(stderr, "rushlane sim: the replay did not end as its recording did (recorded %s)\n",
+                     Figures(replay->result).dump().c_str());
+        code = 1;
+    }
+    if (recording) {
+        recording->result = out;
+        if (std::string bad = recording->Save(o.record); !bad.empty()) {
+            std::fprintf(stderr, "rushlane sim: %s\n", bad.c_str());
+            code = 1;
+        }
+    }
+    return finish(code);
 }

@@ -18,6 +18,15 @@ public:
     // Called after every frame of the run itself (from the end of the first countdown on)
     // with its seconds so far: long-run checks watch the engine through it.
     std::function<void(double runSeconds)> onRunFrame;
+    // Called after every frame from the moment the run scene is asked for (its loading,
+    // fly-in and countdowns included); returning false leaves the run there (no figures
+    // are printed). A window showing the run paces and draws through it.
+    std::function<bool()> afterFrame;
+    // The run is drawn in a window: figures are posed and the UI art is read (neither
+    // moves a figure of the run).
+    bool drawn = false;
+    // Called once when the run scene has loaded, with the run's options.
+    std::function<void()> onRunSceneLoaded;
 
 private:
     SimOptions options_;

@@ -12,6 +12,8 @@
 #include "sdk/core/SDKConfig.h"
 #include "sdk/core/SDKImp.h"
 #include "sdk/core/SDKMgr.h"
+#include "sdk/core/SelfAdsLink.h"
+#include "sdk/crosspromo/SelfAdsMgr.h"
 
 void Ads::Start() {
     // A bridge that lives through every scene stays the one the screens reach; a copy
@@ -20,8 +22,13 @@ void Ads::Start() {
     // The advertisement manager joins the SDK's start-up unless one is already provided
     // (tests put stand-ins there); the older consent panel's lines go to the on-screen log.
     if (!AdMgrLink::Provider) AdMgr::Install();
+    if (!SelfAdsLink::Provider) SelfAdsMgr::Install();
     ConsentAdmob::LogSink = LogsQb::Log;
-    SDKMgr::Instance()->InitSDK(std::make_shared<SDKImp>(), SDKConfig::Instance());
+    SDKMgr* sdk = SDKMgr::Instance();
+    bool first = !sdk->IsInitedSDK();
+    sdk->InitSDK(std::make_shared<SDKImp>(), SDKConfig::Instance());
+    // The shipped catalogue is read once, after the SDK has started.
+    if (first) SelfAdsMgr::Instance()->Init();
 }
 
 void Ads::ShowReward() {

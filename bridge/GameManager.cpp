@@ -10,6 +10,7 @@
 #include "progress/Player.h"
 #include "progress/PlayServicesIds.h"
 #include "sdk/core/SDKMgr.h"
+#include "sdk/crosspromo/SelfAdsMgr.h"
 
 namespace {
 constexpr float kMoreGamesRefreshSeconds = 10.0f;
@@ -55,10 +56,7 @@ void GameManager::GameOver(Action) { Notice(GameStateQb::GAMEOVER, "Qb++GameOver
 void GameManager::BackMenu(Action) { Notice(GameStateQb::MENU, "Qb++ExitMenu"); }
 
 void GameManager::ShowMoreGames(bool showExitButton) {
-    // The cross-promotion manager offers no more-games panel to the game yet.
-    Debug::LogWarning(std::string("SelfAds: no more-games panel in this build (exit button ") +
-                      (showExitButton ? "shown" : "hidden") + ", refresh " +
-                      std::to_string(static_cast<int>(kMoreGamesRefreshSeconds)) + " s)");
+    SelfAdsMgr::Instance()->ShowMoreSelfAd(showExitButton, {}, kMoreGamesRefreshSeconds);
 }
 
 void GameManager::unlockAchievement(const std::string& id) {

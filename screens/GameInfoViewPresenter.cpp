@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/GameViewPresenter.h"
+#include "platform/ui/UiKit.h"
 #include "screens/ScreenLayout.h"
 #include "screens/UiTransform.h"
 #include "screens/anim/ScoreAni.h"
@@ -179,25 +180,25 @@ void GameInfoViewPresenter::HideRunPanels() {
 
 namespace {
 using L = ScreenLayout;
-const Color kBadge(0.1f, 0.12f, 0.16f, 0.75f);
-const Color kAccent(1.0f, 0.8f, 0.2f, 1.0f);
 
-// A badge: a dark plate with its caption on the left and its figure on the right.
+// A badge: a coloured pill with its caption on the left and its figure on the right.
 Image* AddBadge(const std::string& name, Transform* root, const std::string& caption, const std::string& textName,
-                Vector2 offset, Ref<Text>& figure) {
-    Image* badge = L::AddImage(name, root, L::Left, offset, {190, 44}, kBadge);
-    L::AddText("Caption", badge->transform(), caption, L::Left, {8, 0}, {110, 40}, 16, TextAnchor::MiddleLeft,
-               kAccent);
-    figure = Ref<Text>(L::AddText(textName, badge->transform(), "0.0", L::Right, {-8, 0}, {70, 40}, 22,
+                Vector2 offset, const std::string& sprite, Ref<Text>& figure) {
+    Image* badge = L::AddPanel(name, root, L::Left, offset, {196, 44}, sprite);
+    UiKit::StyleLabel(L::AddText("Caption", badge->transform(), caption, L::Left, {14, 0}, {110, 40}, 15,
+                                 TextAnchor::MiddleLeft));
+    figure = Ref<Text>(L::AddText(textName, badge->transform(), "0.0", L::Right, {-14, 0}, {70, 40}, 22,
                                   TextAnchor::MiddleRight));
+    UiKit::StyleLabel(figure.get());
     return badge;
 }
 
 // The pop-up rises from the origin of its holder, so the holder marks where it appears.
 ScoreAni* AddScorePopup(const std::string& name, Transform* root, Vector2 offset) {
     RectTransform* holder = L::Place(DefaultControls::CreateObject(name + "Holder", root), L::Centre, offset, {10, 10});
-    Text* txt = L::AddText(name, holder->transform(), "", L::Centre, {0, 0}, {220, 40}, 30, TextAnchor::MiddleCenter,
-                           kAccent);
+    Text* txt = L::AddText(name, holder->transform(), "", L::Centre, {0, 0}, {220, 40}, 30, TextAnchor::MiddleCenter);
+    UiKit::StyleLabel(txt);
+    txt->color(L::kGold);
     auto* ani = txt->gameObject()->AddComponent<ScoreAni>();
     ani->rct = Ref<RectTransform>(txt->rectTransform());
     ani->txt = Ref<Text>(txt);
@@ -207,53 +208,87 @@ ScoreAni* AddScorePopup(const std::string& name, Transform* root, Vector2 offset
     txt->gameObject()->SetActive(false);
     return ani;
 }
+
+// The speedometer: the dial's marks are drawn for the needle's angles about its pivot, so
+// the needle turns about the same point of the dial (a fraction of its rectangle).
+constexpr Vector2 kDialSize{180, 135};
+constexpr Vector2 kDialPivot{0.5f, 1.0f / 3.0f};   // 100 of 200 across, 50 of 150 up in the kit
+constexpr Vector2 kNeedleSize{76, 13};
+constexpr float kNeedlePivotX = 7.0f / 84.0f;     // its inner end, under the hub
+
+void AddSpeedometer(GameInfoViewPresenter* p, Transform* root) {
+    Image* dial = L::AddSprite("imgSpeedometer", root, "dial", L::TopRight, {-8, -8}, kDialSize);
+    Image* needle = L::AddSprite("imgIndic", dial->transform(), "dial_needle", L::Centre, {0, 0}, kNeedleSize);
+    RectTransform* nrt = needle->rectTransform();
+    nrt->anchorMin(kDialPivot);
+    nrt->anchorMax(kDialPivot);
+    nrt->pivot({kNeedlePivotX, 0.5f});   // turns about its inner end
+    nrt->anchoredPosition({0, 0});
+    p->imgIndic = Ref<Image>(needle);
+    Image* hub = L::AddSprite("Hub", dial->transform(), "dial_hub", L::Centre, {0, 0}, {25, 25});
+    hub->rectTransform()->anchorMin(kDialPivot);
+    hub->rectTransform()->anchorMax(kDialPivot);
+    hub->rectTransform()->anchoredPosition({0, 0});
+    p->txtCurrentSpeed = Ref<Text>(L::AddText("txtCurrentSpeed", dial->transform(), "00", L::Bottom, {0, 12},
+                                              {90, 30}, 26));
+    UiKit::StyleLabel(p->txtCurrentSpeed.get());
+    p->txtCurrentGear = Ref<Text>(L::AddText("txtCurrentGear", dial->transform(), "1", L::BottomRight, {-16, 8},
+                                             {28, 26}, 20, TextAnchor::MiddleCenter));
+    UiKit::StyleLabel(p->txtCurrentGear.get());
+    p->txtCurrentGear->color(L::kGold);
+}
 }  // namespace
 
 GameInfoViewPresenter* BuildGameInfoViewPresenter(Transform* canvas) {
+    constexpr float kBannerClearance = GameInfoViewPresenter::kBannerClearance;
     Engine::Get().BeginBuild();   // the panel wakes once its widgets are set
     RectTransform* panel = L::CreateGroup("GameInfoView", canvas);
     Transform* root = L::CreateGroup("UIRoot", panel->transform())->transform();
     auto* p = panel->gameObject()->AddComponent<GameInfoViewPresenter>();
     p->UIRoot = Ref<GameObject>(root->gameObject());
 
-    p->txtScore = Ref<Text>(L::AddText("txtScore", root, "0", L::Top, {0, -8}, {260, 44}, 34));
-    p->txtDistance = Ref<Text>(L::AddText("txtDistance", root, "0.00", L::Top, {0, -52}, {200, 28}, 20));
+    // Score and distance sit below the top banner's strip, which shows while the run starts.
+    L::AddPanel("ScorePlate", root, L::Top, {0, -kBannerClearance}, {232, 70}, "plate_clear")->raycastTarget(false);
+    p->txtScore = Ref<Text>(L::AddText("txtScore", root, "0", L::Top, {0, -kBannerClearance - 2}, {220, 42}, 36));
+    UiKit::StyleLabel(p->txtScore.get());
+    p->txtDistance = Ref<Text>(L::AddText("txtDistance", root, "0.00", L::Top, {0, -kBannerClearance - 42},
+                                          {200, 24}, 18));
+    UiKit::StyleLabel(p->txtDistance.get());
+    p->txtDistance->color({0.8f, 0.9f, 1.0f, 1.0f});
 
-    Image* dial = L::AddImage("imgSpeedometer", root, L::TopRight, {-10, -10}, {180, 110}, kBadge);
-    Image* needle = L::AddImage("imgIndic", dial->transform(), L::Bottom, {0, 34}, {72, 6}, kAccent);
-    needle->rectTransform()->pivot({0, 0.5f});   // turns about its inner end
-    needle->raycastTarget(false);
-    p->imgIndic = Ref<Image>(needle);
-    p->txtCurrentSpeed = Ref<Text>(L::AddText("txtCurrentSpeed", dial->transform(), "00", L::Bottom, {0, 4},
-                                              {90, 28}, 24));
-    p->txtCurrentGear = Ref<Text>(L::AddText("txtCurrentGear", dial->transform(), "1", L::BottomRight, {-8, 4},
-                                             {30, 28}, 22, TextAnchor::MiddleCenter, kAccent));
+    AddSpeedometer(p, root);
 
-    Image* timeBox = L::AddImage("imgTime", root, L::TopLeft, {10, -10}, {130, 60}, kBadge);
+    Image* timeBox = L::AddPanel("imgTime", root, L::TopLeft, {10, -10}, {132, 62}, "plate");
     p->imgTime = Ref<Image>(timeBox);
     auto* move = timeBox->gameObject()->AddComponent<UIMoveAni>();
     for (int i = 0; i < 2; ++i) {
-        Image* bg = L::AddImage("BG" + std::to_string(i), timeBox->transform(), L::Centre,
-                                {0, -150.0f * static_cast<float>(i)}, {130, 6}, {0.35f, 0.95f, 0.4f, 0.5f});
-        bg->raycastTarget(false);
+        Image* bg = L::AddSprite("BG" + std::to_string(i), timeBox->transform(), "bar_time", L::Centre,
+                                 {0, -150.0f * static_cast<float>(i)}, {120, 7});
+        // Shown only while a pickup adds time: the animation shows them when it is enabled.
+        bg->gameObject()->SetActive(false);
         move->BGs.push_back(Ref<Transform>(bg->transform()));
     }
     move->enabled(false);
     p->uiMoveAni = Ref<UIMoveAni>(move);
-    p->txtTime = Ref<Text>(L::AddText("txtTime", timeBox->transform(), "60", L::Centre, {0, 0}, {120, 56}, 34));
+    p->txtTime = Ref<Text>(L::AddText("txtTime", timeBox->transform(), "60", L::Centre, {0, 0}, {120, 56}, 36));
+    UiKit::StyleLabel(p->txtTime.get());
 
     p->imgHighSpeed = Ref<Image>(AddBadge("imgHighSpeed", root, "HIGH SPEED", "txtHighSpeed", {10, 60},
-                                          p->txtHighSpeed));
+                                          "badge_amber", p->txtHighSpeed));
     p->imgErrorRoad = Ref<Image>(AddBadge("imgErrorRoad", root, "WRONG WAY", "txtErrorRoadTime", {10, 6},
-                                          p->txtErrorRoadTime));
+                                          "badge_stop", p->txtErrorRoadTime));
     p->imgHighSpeed->gameObject()->SetActive(false);
 
-    Image* overTake = L::AddImage("imgOverTake", root, L::Top, {0, -90}, {160, 52}, kBadge);
+    Image* overTake = L::AddPanel("imgOverTake", root, L::Top, {0, -kBannerClearance - 78}, {150, 54}, "plate");
     p->imgOverTake = Ref<Image>(overTake);
-    p->txtCombo = Ref<Text>(L::AddText("txtCombo", overTake->transform(), "X1", L::Top, {0, -2}, {150, 38}, 30,
-                                       TextAnchor::MiddleCenter, kAccent));
-    p->imgComboTime = Ref<Image>(L::AddFilledImage("imgComboTime", overTake->transform(), L::Bottom, {0, 5},
-                                                   {140, 6}, Image::FillMethod::Horizontal, 0, kAccent));
+    p->txtCombo = Ref<Text>(L::AddText("txtCombo", overTake->transform(), "X1", L::Top, {0, -3}, {140, 36}, 30,
+                                       TextAnchor::MiddleCenter));
+    UiKit::StyleLabel(p->txtCombo.get());
+    p->txtCombo->color(L::kGold);
+    p->imgComboTime = Ref<Image>(L::AddFilledImage("imgComboTime", overTake->transform(), L::Bottom, {0, 7},
+                                                   {124, 7}, Image::FillMethod::Horizontal, 0));
+    p->imgComboTime->sprite(UiKit::Get("bar_combo"));
+    p->imgComboTime->raycastTarget(false);
 
     p->LeftScoreAni = Ref<ScoreAni>(AddScorePopup("LeftScoreAni", root, {-170, 30}));
     p->RightScoreAni = Ref<ScoreAni>(AddScorePopup("RightScoreAni", root, {170, 30}));

@@ -30,6 +30,10 @@ public:
     static constexpr float kNeedleZero = 165.0f;
     static constexpr float kNeedleSweep = 155.0f;
     static constexpr float kNeedleFullSpeed = 150.0f;
+    // How far below the top edge the figures start (layout units): clear of the top banner
+    // (50 units high on the 854×480 layout), which shows while a run starts and during the
+    // first-run reminder.
+    static constexpr float kBannerClearance = 56.0f;
 
     // Scene data.
     Ref<Text> txtCurrentSpeed;

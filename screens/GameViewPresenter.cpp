@@ -89,10 +89,28 @@ void GameViewPresenter::ShowPanel() {
 
 namespace {
 using L = ScreenLayout;
+using Style = UiKit::Style;
 
 Ref<Button> AddControl(const std::string& name, Transform* parent, const std::string& label, Vector2 anchor,
-                       Vector2 offset, Vector2 size) {
-    return Ref<Button>(L::AddButton(name, parent, label, anchor, offset, size, 18));
+                       Vector2 offset, Vector2 size, Style style, const std::string& icon) {
+    return Ref<Button>(L::AddKitButton(name, parent, label, anchor, offset, size, style, icon, 16));
+}
+
+// The labelled fuel gauge over the boost button: a caption with its bolt over a bar.
+Image* AddBoostGauge(Transform* root) {
+    Image* plate = L::AddPanel("BoostGauge", root, L::BottomRight, {-14, 250}, {122, 40}, "plate_clear");
+    plate->raycastTarget(false);
+    UiKit::AddIcon(plate->transform(), "icon_boost", {-44, 7}, {20, 20});
+    UiKit::StyleLabel(L::AddText("Caption", plate->transform(), "BOOST", L::TopLeft, {24, -2}, {80, 20}, 13,
+                                 TextAnchor::MiddleLeft));
+    Image* track = L::AddPanel("Track", plate->transform(), L::Bottom, {0, 6}, {106, 14}, "bar_track");
+    track->raycastTarget(false);
+    Image* fill = L::AddFilledImage("imgFull", plate->transform(), L::Bottom, {0, 8}, {102, 10},
+                                    Image::FillMethod::Horizontal, 0);
+    fill->sprite(UiKit::Get("bar_boost"));
+    if (!fill->sprite()) fill->color({0.0f, 0.9f, 1.0f, 1.0f});
+    fill->raycastTarget(false);
+    return fill;
 }
 }  // namespace
 
@@ -105,26 +123,32 @@ GameViewPresenter* BuildGameViewPresenter(Transform* canvas) {
 
     // The steering wheel itself belongs to the driving input; its set holds the pedals.
     Transform* wheelSet = L::CreateGroup("WheelControl", root)->transform();
-    p->btnThrottleW = AddControl("btnThrottleW", wheelSet, "GAS", L::BottomRight, {-20, 20}, {110, 150});
-    p->btnBrakeW = AddControl("btnBrakeW", wheelSet, "BRAKE", L::BottomRight, {-140, 20}, {100, 100});
+    p->btnThrottleW = AddControl("btnThrottleW", wheelSet, "GAS", L::BottomRight, {-20, 20}, {110, 150}, Style::Go,
+                                 "icon_gas");
+    p->btnBrakeW = AddControl("btnBrakeW", wheelSet, "BRAKE", L::BottomRight, {-140, 20}, {100, 100}, Style::Stop,
+                              "icon_brake");
 
     Transform* tiltSet = L::CreateGroup("TiltControl", root)->transform();
-    p->btnThrottleG = AddControl("btnThrottleG", tiltSet, "GAS", L::BottomRight, {-20, 20}, {110, 150});
-    p->btnBrakeG = AddControl("btnBrakeG", tiltSet, "BRAKE", L::BottomLeft, {20, 20}, {110, 150});
+    p->btnThrottleG = AddControl("btnThrottleG", tiltSet, "GAS", L::BottomRight, {-20, 20}, {110, 150}, Style::Go,
+                                 "icon_gas");
+    p->btnBrakeG = AddControl("btnBrakeG", tiltSet, "BRAKE", L::BottomLeft, {20, 20}, {110, 150}, Style::Stop,
+                              "icon_brake");
 
     Transform* arrowSet = L::CreateGroup("ArrowControl", root)->transform();
-    p->btnSteerLeft = AddControl("btnSteerLeft", arrowSet, "<", L::BottomLeft, {20, 20}, {100, 100});
-    p->btnSteerRight = AddControl("btnSteerRight", arrowSet, ">", L::BottomLeft, {130, 20}, {100, 100});
-    p->btnThrottleA = AddControl("btnThrottleA", arrowSet, "GAS", L::BottomRight, {-20, 20}, {110, 150});
-    p->btnBrakeA = AddControl("btnBrakeA1", arrowSet, "BRAKE", L::BottomRight, {-140, 20}, {100, 100});
+    p->btnSteerLeft = AddControl("btnSteerLeft", arrowSet, "", L::BottomLeft, {16, 20}, {100, 100}, Style::Hud,
+                                 "icon_steer_left");
+    p->btnSteerRight = AddControl("btnSteerRight", arrowSet, "", L::BottomLeft, {126, 20}, {100, 100}, Style::Hud,
+                                  "icon_steer_right");
+    p->btnThrottleA = AddControl("btnThrottleA", arrowSet, "GAS", L::BottomRight, {-20, 20}, {110, 150}, Style::Go,
+                                 "icon_gas");
+    p->btnBrakeA = AddControl("btnBrakeA1", arrowSet, "BRAKE", L::BottomRight, {-140, 20}, {100, 100}, Style::Stop,
+                              "icon_brake");
 
-    p->btnFull = AddControl("btnFull", root, "BOOST", L::BottomRight, {-20, 180}, {110, 56});
-    p->imgFull = Ref<Image>(L::AddFilledImage("imgFull", root, L::BottomRight, {-20, 242}, {110, 10},
-                                              Image::FillMethod::Horizontal, 0, {0.3f, 0.8f, 1.0f, 1.0f}));
-    p->imgFull->raycastTarget(false);
-    p->btnHorn = AddControl("btnHorn", root, "HORN", L::BottomRight, {-140, 130}, {100, 44});
-    p->btnPause = AddControl("btnPause", root, "II", L::TopLeft, {10, -80}, {60, 60});
-    p->btnCamera = AddControl("btnCamera", root, "CAM", L::TopLeft, {80, -80}, {60, 60});
+    p->btnFull = AddControl("btnFull", root, "BOOST", L::BottomRight, {-20, 178}, {110, 64}, Style::Sky, "icon_boost");
+    p->imgFull = Ref<Image>(AddBoostGauge(root));
+    p->btnHorn = AddControl("btnHorn", root, "HORN", L::BottomRight, {-140, 128}, {100, 56}, Style::Amber, "icon_horn");
+    p->btnPause = AddControl("btnPause", root, "", L::TopLeft, {10, -80}, {60, 60}, Style::Hud, "icon_pause");
+    p->btnCamera = AddControl("btnCamera", root, "", L::TopLeft, {76, -80}, {60, 60}, Style::Hud, "icon_camera");
     Engine::Get().EndBuild();
     return p;
 }

@@ -10,8 +10,7 @@
 
 namespace {
 using L = ScreenLayout;
-constexpr Color kDim{0, 0, 0, 0.6f};
-constexpr Color kBox{0.12f, 0.14f, 0.2f, 0.95f};
+constexpr Color kDim{0.02f, 0.04f, 0.1f, 0.6f};
 }  // namespace
 
 MessageWindow* MessageWindowLayout::Build(Transform* canvas) {
@@ -22,17 +21,22 @@ MessageWindow* MessageWindowLayout::Build(Transform* canvas) {
     // The backdrop catches the pointer, so the screen behind waits for the popup.
     Image* popup = DefaultControls::CreateImage("tanchang", root->transform(), {100, 100}, kDim);
     DefaultControls::Stretch(popup->rectTransform());
-    Image* box = L::AddImage("imgBox", popup->transform(), L::Centre, {0, 0}, {440, 240}, kBox);
+    Image* box = L::AddPanel("imgBox", popup->transform(), L::Centre, {0, 0}, {470, 270});
     window->tanchang = popup->gameObject();
+    UiKit::AddIcon(box->transform(), "icon_coin", {0, 96}, {54, 54}, "Coin");
     window->txtMessageTanKuang = L::AddText("txtMessage", box->transform(), "Not enough coins!\nWatch a video for free coins?",
-                                            L::Top, {0, -30}, {400, 100}, 24);
-    window->btnFree = L::AddButton("btnFree", box->transform(), "FREE COINS", L::Bottom, {-100, 24}, {180, 52}, 22);
-    window->btnCanel = L::AddButton("btnCanel", box->transform(), "CLOSE", L::Bottom, {100, 24}, {180, 52}, 22);
+                                            L::Top, {0, -64}, {410, 90}, 23, TextAnchor::MiddleCenter, L::kInk);
+    window->txtMessageTanKuang->fontStyle(FontStyle::Bold);
+    window->btnFree = L::AddKitButton("btnFree", box->transform(), "FREE COINS", L::Bottom, {-104, 26}, {196, 58},
+                                      UiKit::Style::Amber, "icon_play", 20);
+    window->btnCanel = L::AddKitButton("btnCanel", box->transform(), "CLOSE", L::Bottom, {104, 26}, {196, 58},
+                                       UiKit::Style::Sky, "icon_close", 20);
     window->btnCanel->isCancel(true);
 
     RectTransform* toast = L::CreateGroup("tusi", root->transform());
     window->tusi = toast->gameObject();
     window->txtMessageTuSi = L::AddText("txtToast", toast->transform(), "", L::Centre, {0, 0}, {400, 60}, 24);
+    UiKit::StyleLabel(window->txtMessageTuSi.get());
     popup->gameObject()->SetActive(false);
     return window;
 }

@@ -144,6 +144,7 @@ void OverViewPresenter::ShowOver() {
     overShown = true;
     ShowPage(imgCrashed, false);
     ShowPage(imgOver, true);
+    PlayCoinBurst();
     if (btnMenu) {
         btnMenu->gameObject()->SetActive(false);
         if (menuLater) StopCoroutine(menuLater);
@@ -197,6 +198,13 @@ void OverViewPresenter::OnBtnRestartClick() {
 void OverViewPresenter::CollectX3() {
     x3Collected = true;
     if (btnRestart) btnRestart->gameObject()->SetActive(false);
+    PlayCoinBurst();
+}
+
+void OverViewPresenter::PlayCoinBurst() {
+    if (!coinBurst) return;
+    coinBurst->SetActive(false);   // from its start again (it hides itself when done)
+    coinBurst->SetActive(true);
 }
 
 void OverViewPresenter::OnBtnMenuClick() {

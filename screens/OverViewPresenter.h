@@ -34,6 +34,7 @@ public:
     Ref<Button> btnMenu;
     Ref<Button> btnRate;
     Ref<Button> btnShare;
+    Ref<GameObject> coinBurst;            // a burst of coins over the total, played as coins are paid
     Template rate;                        // the rate prompt (RatePanel)
     Template car3;                        // the car offers (OverTanKuang)
     Template car7;
@@ -67,6 +68,7 @@ private:
     void UnlockChampion();
     // The rewarded triple collection of this game over.
     void CollectX3();
+    void PlayCoinBurst();
 
     // Where the total row sits when the wrong-way row shows above it.
     Vector3 totalRowHome;

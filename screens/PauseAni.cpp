@@ -5,6 +5,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiKit.h"
 #include "screens/CountdownSprites.h"
 #include "screens/ScreenLayout.h"
 #include "screens/anim/TimeZO.h"
@@ -68,7 +69,9 @@ PauseAni* BuildPauseAni(Transform* parent) {
     image->raycastTarget(false);
     auto* ani = image->gameObject()->AddComponent<PauseAni>();
     ani->img = Ref<Image>(image);
-    ani->daosu = CountdownSprites::Create();
+    // The kit's numbers; drawn here only when a window build is missing its kit.
+    ani->daosu = {UiKit::Get("count_go"), UiKit::Get("count_1"), UiKit::Get("count_2"), UiKit::Get("count_3")};
+    if (!ani->daosu[0] && UiKit::art()) ani->daosu = CountdownSprites::Create();
     image->gameObject()->SetActive(false);
     return ani;
 }

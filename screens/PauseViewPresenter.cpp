@@ -238,28 +238,46 @@ void PauseViewPresenter::OnApplicationFocus(bool /*focus*/) {
 
 namespace {
 using L = ScreenLayout;
-const Color kPlate(0.1f, 0.12f, 0.16f, 0.95f);
-const Color kAccent(1.0f, 0.8f, 0.2f, 1.0f);
-const Color kOn(0.35f, 0.95f, 0.4f, 1.0f);
-const Color kOff(0.9f, 0.3f, 0.25f, 1.0f);
+using Style = UiKit::Style;
+const Color kCaption(0.12f, 0.37f, 0.82f, 1.0f);   // sky, deep
 
-Ref<Text> AddFigure(Transform* page, const std::string& caption, const std::string& name, float y) {
-    L::AddText(name + "Caption", page, caption, L::Top, {-70, y}, {180, 30}, 20, TextAnchor::MiddleLeft, kAccent);
-    return Ref<Text>(L::AddText(name, page, "0", L::Top, {110, y}, {160, 30}, 20, TextAnchor::MiddleRight));
+Text* Title(Transform* page, const std::string& text) {
+    Text* t = L::AddText("Title", page, text, L::Top, {0, -20}, {300, 44}, 34, TextAnchor::MiddleCenter, L::kInk);
+    t->fontStyle(FontStyle::Bold);
+    return t;
 }
 
-Ref<Image> AddIcon(const std::string& name, Button* owner, const std::string& word, Color c) {
-    Image* icon = L::AddImage(name, owner->transform(), L::Right, {-8, 0}, {56, 30}, c);
-    icon->raycastTarget(false);
-    L::AddText("Text", icon->transform(), word, L::Centre, {0, 0}, {56, 30}, 16);
-    return Ref<Image>(icon);
+Ref<Text> AddFigure(Transform* page, const std::string& caption, const std::string& name, float y) {
+    Text* c = L::AddText(name + "Caption", page, caption, L::Top, {-80, y}, {200, 30}, 18, TextAnchor::MiddleLeft,
+                         kCaption);
+    c->fontStyle(FontStyle::Bold);
+    Text* figure = L::AddText(name, page, "0", L::Top, {110, y}, {160, 30}, 22, TextAnchor::MiddleRight, L::kInk);
+    figure->fontStyle(FontStyle::Bold);
+    return Ref<Text>(figure);
+}
+
+// A state marker at the right end of its button: a kit icon, or a pill with a word.
+Ref<Image> AddState(const std::string& name, Button* owner, const std::string& sprite, const std::string& word) {
+    Image* marker = word.empty() ? L::AddSprite(name, owner->transform(), sprite, L::Right, {-12, 2}, {36, 36})
+                                 : L::AddPanel(name, owner->transform(), L::Right, {-10, 2}, {64, 34}, sprite);
+    marker->raycastTarget(false);
+    if (!word.empty())
+        UiKit::StyleLabel(L::AddText("Text", marker->transform(), word, L::Centre, {0, 0}, {60, 30}, 15));
+    return Ref<Image>(marker);
 }
 
 Ref<Dropdown> AddDrop(const std::string& name, Transform* page, const std::string& caption,
                       const std::vector<std::string>& options, float y) {
-    L::AddText(name + "Caption", page, caption, L::Top, {-100, y}, {160, 36}, 20, TextAnchor::MiddleLeft, kAccent);
-    Dropdown* drop = DefaultControls::CreateDropdown(name, page, options, {180, 36});
-    L::Place(drop->GetComponent<RectTransform>(), L::Top, {90, y}, {180, 36});
+    Text* c = L::AddText(name + "Caption", page, caption, L::Top, {-100, y}, {160, 40}, 18, TextAnchor::MiddleLeft,
+                         kCaption);
+    c->fontStyle(FontStyle::Bold);
+    Dropdown* drop = DefaultControls::CreateDropdown(name, page, options, {190, 44});
+    L::Place(drop->GetComponent<RectTransform>(), L::Top, {90, y}, {190, 44});
+    UiKit::SkinSelectable(drop, Style::Sky);
+    if (Transform* label = drop->transform()->Find("Label")) {
+        UiKit::StyleLabel(label->GetComponent<Text>());
+        label->GetComponent<RectTransform>()->offsetMin({14, 4});
+    }
     return Ref<Dropdown>(drop);
 }
 }  // namespace
@@ -268,42 +286,49 @@ PauseViewPresenter* BuildPauseViewPresenter(Transform* canvas) {
     Engine::Get().BeginBuild();   // the panel wakes once its widgets are set
     RectTransform* panel = L::CreateGroup("PauseView", canvas);
     RectTransform* rootRt = L::CreateGroup("UIRoot", panel->transform());
-    rootRt->gameObject()->AddComponent<Image>()->color({0, 0, 0, 0.55f});
+    rootRt->gameObject()->AddComponent<Image>()->color({0.02f, 0.04f, 0.1f, 0.6f});
     Transform* root = rootRt->transform();
     auto* p = panel->gameObject()->AddComponent<PauseViewPresenter>();
     p->UIRoot = Ref<GameObject>(root->gameObject());
     // The countdown runs on real time, which TimeZO measures.
     if (!FindObjectOfType<TimeZO>(true)) panel->gameObject()->AddComponent<TimeZO>();
 
-    Image* main = L::AddImage("imgPause", root, L::Centre, {0, 0}, {440, 360}, kPlate);
+    Image* main = L::AddPanel("imgPause", root, L::Centre, {0, 0}, {470, 390});
     p->imgPause = Ref<Image>(main);
     Transform* m = main->transform();
-    L::AddText("Title", m, "PAUSED", L::Top, {0, -12}, {300, 44}, 34);
-    p->txtScore = AddFigure(m, "SCORE", "txtScore", -64);
-    p->txtDistance = AddFigure(m, "DISTANCE", "txtDistance", -96);
-    p->txtMiss = AddFigure(m, "NEAR MISSES", "txtMiss", -128);
-    p->txtHightSpeed = AddFigure(m, "HIGH SPEED", "txtHightSpeed", -160);
-    p->btnResume = Ref<Button>(L::AddButton("btnResume", m, "RESUME", L::Bottom, {-105, 76}, {190, 52}, 22));
-    p->btnRestart = Ref<Button>(L::AddButton("btnRestart", m, "RESTART", L::Bottom, {105, 76}, {190, 52}, 22));
-    p->btnShowSet = Ref<Button>(L::AddButton("btnShowSet", m, "SETTINGS", L::Bottom, {-105, 16}, {190, 52}, 22));
-    p->btnQuit = Ref<Button>(L::AddButton("btnQuit", m, "GARAGE", L::Bottom, {105, 16}, {190, 52}, 22));
+    Title(m, "PAUSED");
+    p->txtScore = AddFigure(m, "SCORE", "txtScore", -74);
+    p->txtDistance = AddFigure(m, "DISTANCE", "txtDistance", -104);
+    p->txtMiss = AddFigure(m, "NEAR MISSES", "txtMiss", -134);
+    p->txtHightSpeed = AddFigure(m, "HIGH SPEED", "txtHightSpeed", -164);
+    p->btnResume = Ref<Button>(L::AddKitButton("btnResume", m, "RESUME", L::Bottom, {-104, 90}, {196, 60},
+                                               Style::Amber, "icon_play", 22));
+    p->btnRestart = Ref<Button>(L::AddKitButton("btnRestart", m, "RESTART", L::Bottom, {104, 90}, {196, 60},
+                                                Style::Go, "icon_restart", 22));
+    p->btnShowSet = Ref<Button>(L::AddKitButton("btnShowSet", m, "SETTINGS", L::Bottom, {-104, 24}, {196, 60},
+                                                Style::Sky, "icon_settings", 22));
+    p->btnQuit = Ref<Button>(L::AddKitButton("btnQuit", m, "GARAGE", L::Bottom, {104, 24}, {196, 60}, Style::Stop,
+                                             "icon_close", 22));
     p->btnResume->isCancel(true);   // Escape pauses, and Escape again resumes
 
-    Image* set = L::AddImage("imgSet", root, L::Centre, {0, 0}, {440, 360}, kPlate);
+    Image* set = L::AddPanel("imgSet", root, L::Centre, {0, 0}, {470, 390});
     p->imgSet = Ref<Image>(set);
     Transform* s = set->transform();
-    L::AddText("Title", s, "SETTINGS", L::Top, {0, -12}, {300, 44}, 34);
-    Button* mirrors = L::AddButton("btnMirrors", s, "MIRRORS", L::Top, {0, -70}, {300, 44}, 20);
+    Title(s, "SETTINGS");
+    Button* mirrors = L::AddKitButton("btnMirrors", s, "MIRRORS", L::Top, {0, -72}, {320, 52}, Style::Sky,
+                                      "icon_mirrors", 20);
     p->btnMirrors = Ref<Button>(mirrors);
-    p->imgonmirrors = AddIcon("imgonmirrors", mirrors, "ON", kOn);
-    p->imgoffmirrors = AddIcon("imgoffmirrors", mirrors, "OFF", kOff);
-    Button* sound = L::AddButton("btnSound", s, "SOUND", L::Top, {0, -124}, {300, 44}, 20);
+    p->imgonmirrors = AddState("imgonmirrors", mirrors, "badge_go", "ON");
+    p->imgoffmirrors = AddState("imgoffmirrors", mirrors, "badge_stop", "OFF");
+    Button* sound = L::AddKitButton("btnSound", s, "SOUND", L::Top, {0, -130}, {320, 52}, Style::Sky, "icon_sound_on",
+                                    20);
     p->btnSound = Ref<Button>(sound);
-    p->imgonsound = AddIcon("imgonsound", sound, "ON", kOn);
-    p->imgoffsound = AddIcon("imgoffsound", sound, "OFF", kOff);
-    p->dropCamera = AddDrop("dropCamera", s, "CAMERA", SettingChoices::CameraNames(), -178);
-    p->dropControl = AddDrop("dropControl", s, "CONTROLS", SettingChoices::ControlNames(), -226);
-    p->btnCloseSet = Ref<Button>(L::AddButton("btnCloseSet", s, "BACK", L::Bottom, {0, 16}, {190, 52}, 22));
+    p->imgonsound = AddState("imgonsound", sound, "badge_go", "ON");
+    p->imgoffsound = AddState("imgoffsound", sound, "badge_stop", "OFF");
+    p->dropCamera = AddDrop("dropCamera", s, "CAMERA", SettingChoices::CameraNames(), -190);
+    p->dropControl = AddDrop("dropControl", s, "CONTROLS", SettingChoices::ControlNames(), -242);
+    p->btnCloseSet = Ref<Button>(L::AddKitButton("btnCloseSet", s, "BACK", L::Bottom, {0, 24}, {200, 60},
+                                                 Style::Amber, "icon_back", 22));
     p->btnCloseSet->isCancel(true);
     set->gameObject()->SetActive(false);
 

@@ -58,3 +58,26 @@ Button* ScreenLayout::AddButton(const std::string& name, Transform* parent, cons
     Place(b->GetComponent<RectTransform>(), anchor, offset, size);
     return b;
 }
+
+Button* ScreenLayout::AddKitButton(const std::string& name, Transform* parent, const std::string& label,
+                                   Vector2 anchor, Vector2 offset, Vector2 size, UiKit::Style style,
+                                   const std::string& icon, int fontSize) {
+    Button* b = AddButton(name, parent, label, anchor, offset, size, fontSize);
+    UiKit::SkinButton(b, style, icon);
+    return b;
+}
+
+Image* ScreenLayout::AddPanel(const std::string& name, Transform* parent, Vector2 anchor, Vector2 offset, Vector2 size,
+                              const std::string& sprite) {
+    Image* img = AddImage(name, parent, anchor, offset, size);
+    UiKit::SkinPanel(img, sprite);
+    return img;
+}
+
+Image* ScreenLayout::AddSprite(const std::string& name, Transform* parent, const std::string& sprite, Vector2 anchor,
+                               Vector2 offset, Vector2 size) {
+    Image* img = AddImage(name, parent, anchor, offset, size);
+    img->sprite(UiKit::Get(sprite));
+    img->raycastTarget(false);
+    return img;
+}

@@ -12,6 +12,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextAnchor.h"
+#include "platform/ui/UiKit.h"
 
 class Button;
 class Canvas;
@@ -50,4 +51,18 @@ public:
     // A button with a centred label (its child "Text").
     static Button* AddButton(const std::string& name, Transform* parent, const std::string& label, Vector2 anchor,
                              Vector2 offset, Vector2 size, int fontSize = 20);
+
+    // The same in the UI kit's dress (platform/ui/UiKit.h): a button with the style's state
+    // pictures and an optional icon, and a sliced panel or plate.
+    static Button* AddKitButton(const std::string& name, Transform* parent, const std::string& label, Vector2 anchor,
+                                Vector2 offset, Vector2 size, UiKit::Style style, const std::string& icon = "",
+                                int fontSize = 20);
+    static Image* AddPanel(const std::string& name, Transform* parent, Vector2 anchor, Vector2 offset, Vector2 size,
+                           const std::string& sprite = "panel");
+    // A kit sprite at its place (dial, ring, wheel, effect).
+    static Image* AddSprite(const std::string& name, Transform* parent, const std::string& sprite, Vector2 anchor,
+                            Vector2 offset, Vector2 size);
+    // Text colours of the kit: ink on cream panels, white on plates (with a shadow).
+    static constexpr Color kInk{0.078f, 0.129f, 0.239f, 1.0f};
+    static constexpr Color kGold{1.0f, 0.824f, 0.247f, 1.0f};
 };

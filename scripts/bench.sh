@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The game's speed figures from a release build, each printed next to its target:
 #   - every Google Benchmark binary under bench/ (the run scene's step and frame among them)
-#   - a ten-minute headless run: simulated seconds per wall second on one core, and its
-#     peak resident memory (measured from outside, so the run's JSON keeps its shape)
+#   - a ten-minute headless run: the whole process's wall time (start-up included) and
+#     simulated seconds per wall second on one core, and its peak resident memory (measured
+#     from outside, so the run's JSON keeps its shape)
 #   - the window build under Xvfb: launch to first presented frame, and frames per second
-#     at 1280×720 in the run scene "Play0" with llvmpipe on two cores
+#     at 1280×720 in "Play0" and in the heaviest map, Night City ("Play2"), with llvmpipe
+#     on two cores
 # Usage: scripts/bench.sh [BUILD_DIR]   (default build/release)
 set -euo pipefail
 build=${1:-build/release}
@@ -70,8 +72,10 @@ else
   driver=(--driver throttle --seconds 600 --mode No --seed 1)
 fi
 echo "  headless run: rushlane sim ${driver[*]}"
-walls=(); rss=0; frames=0
-for _ in 1 2 3; do
+walls=(); inner=(); rss=0; frames=0
+now_ms() { awk -v n="$(date +%s%N)" 'BEGIN { printf "%.1f", n / 1e6 }'; }
+for _ in 1 2 3 4 5; do
+  t0=$(now_ms)
   if [[ -x /usr/bin/time ]]; then
     "${one_core[@]}" /usr/bin/time -f '%M' -o "$work/rss" "$sim" sim "${driver[@]}" >"$work/sim.json" 2>/dev/null
     kb=$(tail -n1 "$work/rss")
@@ -79,19 +83,22 @@ for _ in 1 2 3; do
   else
     "${one_core[@]}" "$sim" sim "${driver[@]}" >"$work/sim.json" 2>/dev/null
   fi
-  walls+=("$(grep -o '"wall_ms":[0-9]*' "$work/sim.json" | cut -d: -f2)")
+  t1=$(now_ms)
+  walls+=("$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.0f", b - a }')")
+  inner+=("$(grep -o '"wall_ms":[0-9]*' "$work/sim.json" | cut -d: -f2)")
   frames=$(grep -o '"frames":[0-9]*' "$work/sim.json" | cut -d: -f2)
 done
 wall=$(printf '%s\n' "${walls[@]}" | median)
+run_ms=$(printf '%s\n' "${inner[@]}" | median)
 # A run that crashes ends before its 600 s: the speed counts the virtual clock's frames
-# (60 a second) the run really went through.
+# (60 a second) the run really went through, against the whole process's time.
 speed=$(awk -v w="$wall" -v f="$frames" 'BEGIN { printf "%.0f", f / 60 * 1000 / (w > 0 ? w : 1) }')
-report "600 s run, wall time (median of 3)" "$wall" "ms" "< 300 ms" "$(below "$wall" 300)"
-echo "  (the run went through $(awk -v f="$frames" 'BEGIN { printf "%.0f", f / 60 }') s of the virtual clock)"
-report "simulated seconds per wall second" "$speed" "x" "> 2000 x" "$(below 2000 "$speed")"
+report "600 s run, whole process (median of 5)" "$wall" "ms" "< 120 ms" "$(below "$wall" 120)"
+echo "  (the run went through $(awk -v f="$frames" 'BEGIN { printf "%.0f", f / 60 }') s of the virtual clock; its own wall_ms: $run_ms)"
+report "simulated seconds per wall second" "$speed" "x" "> 5000 x" "$(below 5000 "$speed")"
 if (( rss > 0 )); then
   mb=$(awk -v k="$rss" 'BEGIN { printf "%.1f", k / 1024 }')
-  report "peak resident memory of the run" "$mb" "MB" "< 64 MB" "$(below "$mb" 64)"
+  report "peak resident memory of the run" "$mb" "MB" "< 32 MB" "$(below "$mb" 32)"
 else
   echo "  no /usr/bin/time: peak memory not measured"
 fi
@@ -134,26 +141,28 @@ for _ in 1 2 3 4 5; do
 done
 if [[ ${#firsts[@]} -gt 0 ]]; then
   first=$(printf '%s\n' "${firsts[@]}" | median)
-  report "launch to first frame (median of 5)" "$first" "ms" "< 300 ms" "$(below "$first" 300)"
+  report "launch to first frame (median of 5)" "$first" "ms" "< 150 ms" "$(below "$first" 150)"
 else
   echo "  the window presented no frame: launch time not measured"
 fi
 
-# Frame rate in the run scene with software rendering on two cores: 1200 frames without
+# Frame rate in a run scene with software rendering on two cores: 1200 frames without
 # vsync or frame cap, the autopilot driving through traffic (the fly-in and countdown are
-# only the first seconds of them); the window logs the mean
-# interval between presents after the first. The median of three runs, as one run on a
-# shared machine can be thrown by a neighbour.
-rates=()
-for _ in 1 2 3; do
-  LP_NUM_THREADS=2 "${two_cores[@]}" "$sim" --scene Play0 --width 1280 --height 720 --uncapped --autopilot --mute \
-    --screenshot "$work/play.png" --after-frames 1200 2>"$work/play.log" >/dev/null || true
-  ms=$(grep -o '[0-9.]* ms per frame' "$work/play.log" | awk '{ print $1 }')
-  [[ -n "$ms" ]] && rates+=("$(awk -v m="$ms" 'BEGIN { printf "%.1f", 1000 / m }')")
+# only the first seconds of them); the window logs the mean interval between presents
+# after the first. The median of three runs, as one run on a shared machine can be thrown
+# by a neighbour. Night City ("Play2", the police car, lamps and towers) is the heaviest map.
+for scene in Play0 Play2; do
+  rates=()
+  for _ in 1 2 3; do
+    LP_NUM_THREADS=2 "${two_cores[@]}" "$sim" --scene "$scene" --width 1280 --height 720 --uncapped --autopilot --mute \
+      --screenshot "$work/play.png" --after-frames 1200 2>"$work/play.log" >/dev/null || true
+    ms=$(grep -o '[0-9.]* ms per frame' "$work/play.log" | awk '{ print $1 }')
+    [[ -n "$ms" ]] && rates+=("$(awk -v m="$ms" 'BEGIN { printf "%.1f", 1000 / m }')")
+  done
+  if [[ ${#rates[@]} -gt 0 ]]; then
+    fps=$(printf '%s\n' "${rates[@]}" | median)
+    report "$scene 1280x720, llvmpipe on 2 cores (median of 3)" "$fps" "fps" "> 60 fps" "$(below 60 "$fps")"
+  else
+    echo "  the window logged no frame times in $scene: frame rate not measured"
+  fi
 done
-if [[ ${#rates[@]} -gt 0 ]]; then
-  fps=$(printf '%s\n' "${rates[@]}" | median)
-  report "Play0 1280x720, llvmpipe on 2 cores (median of 3)" "$fps" "fps" "> 60 fps" "$(below 60 "$fps")"
-else
-  echo "  the window logged no frame times: frame rate not measured"
-fi

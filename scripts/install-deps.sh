@@ -10,6 +10,8 @@ packages=(
   fonts-dejavu-core libsqlite3-dev nlohmann-json3-dev libpugixml-dev
   libcurl4-openssl-dev libcpp-httplib-dev libspdlog-dev libcli11-dev
   xvfb xauth libgl1-mesa-dri
+  help2man dpkg-dev desktop-file-utils appstream
+  parallel
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's pictures: the main menu, the daily sign-in, each map, the garage
-# (its statistics page and its colour page) and the map and mode pages. A short
+# (its statistics page and its colour page), the map and mode pages and the promotion
+# feed over the menu. A short
 # headless run first plays through the
 # first-run reminder, the tips and the consent question on a scratch profile (and picks
 # the chase camera); then the window build starts each map's run on it under a virtual X
@@ -94,4 +95,30 @@ fi
 if [[ ${PAGES:-1} == 1 ]] && command -v xdotool >/dev/null; then
   page map-page.png "${PAGE_FRAMES:-5000}" 1112 652
   page mode-page.png "${PAGE_FRAMES:-5000}" 1112 652 1100 652
+fi
+
+# The run's screens one by one (HUD in each control set, pause, continue, results, offers,
+# tips) as the window test of the UI kit draws them, when a test build has it:
+# TESTS=build/test is where it looks.
+look="${TESTS:-build/test}/tests/screens/test_run_screens_look"
+if [[ -x "$look" ]]; then
+  mkdir -p "$out/screens"
+  DISPLAY="$display" RUSHLANE_TEST_SHOTS="$out/screens" RUSHLANE_ASSETS="${TESTS:-build/test}/assets" \
+    ASAN_OPTIONS=detect_leaks=0 "$look" >/dev/null 2>&1 && ls "$out/screens"/*.png
+fi
+
+# The legacy promotion feed over the menu, from the services stand-in, on a copy of the
+# profile so the other pictures never show it (FEED=0: skipped).
+services="$build/tools/services/rushlane-services"
+if [[ ${FEED:-1} != 0 && -x "$services" ]]; then
+  feed_profile=$(mktemp -d)
+  cp -r "$profile"/. "$feed_profile"
+  "$services" >"$feed_profile/address" 2>/dev/null &
+  services_pid=$!
+  sleep 1
+  DISPLAY="$display" RUSHLANE_DATA_DIR="$feed_profile" RUSHLANE_SERVICES="$(head -n 1 "$feed_profile/address")" \
+    "$game" --mute --screenshot "$out/promotion-feed.png" --after-frames 240 >/dev/null 2>&1 || true
+  kill "$services_pid" 2>/dev/null || true
+  rm -rf "$feed_profile"
+  echo "$out/promotion-feed.png"
 fi

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -313,7 +314,10 @@ std::optional<std::string> ParseWav(std::span<const uint8_t> b, WavLayout& out) 
     return std::nullopt;
 }
 
+std::atomic<uint64_t> decoded{0};
+
 std::vector<float> ConvertWav(const WavLayout& wav) {
+    decoded.fetch_add(1, std::memory_order_relaxed);
     std::vector<float> pcm(wav.count);
     const uint8_t* p = wav.data.data();
     for (size_t i = 0; i < wav.count; ++i, p += wav.format.bytesPerSample) pcm[i] = ReadSample(p, wav.format);
@@ -321,6 +325,8 @@ std::vector<float> ConvertWav(const WavLayout& wav) {
 }
 
 }  // namespace
+
+uint64_t ClipDecoder::decodedCount() { return decoded.load(std::memory_order_relaxed); }
 
 ClipDecodeResult ClipDecoder::DecodeWav(std::span<const uint8_t> b, std::string name) {
     WavLayout wav;
@@ -372,6 +378,7 @@ ClipDecodeResult ClipDecoder::DecodeOgg(std::span<const uint8_t> b, std::string 
     if (channels < 1 || channels > kMaxChannels) return Fail("unsupported channel count " + std::to_string(channels));
     if (info.sample_rate < 1 || info.sample_rate > kMaxRate) return Fail("unsupported sample rate");
 
+    decoded.fetch_add(1, std::memory_order_relaxed);
     std::vector<float> pcm;
     std::vector<short> chunk(4096 * static_cast<size_t>(channels));
     for (;;) {

@@ -46,6 +46,11 @@ public:
     static size_t SampleLimit();
     static void SampleLimit(size_t samples);
 
+    // How many sound files this process has turned into samples so far (a clip decoded
+    // lazily counts once its samples are first read). A run that only times its clips, as
+    // the headless one does, keeps it at 0.
+    static uint64_t decodedCount();
+
     // A 16-bit PCM WAV file of the clip (same channels and rate).
     static std::vector<uint8_t> EncodeWav16(const AudioClip& clip);
     // Writes EncodeWav16 to `path`; false, with a reason in `error` if given, on failure.

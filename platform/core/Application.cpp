@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/core/AssetRoots.h"
 #include "platform/core/Clipboard.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -68,7 +69,7 @@ bool Application::isMobilePlatform() { return false; }
 
 std::string Application::dataPath() {
     auto& s = App();
-    if (s.dataPath.empty()) s.dataPath = EnvOr("RUSHLANE_ASSETS", RUSHLANE_ASSET_DIR);
+    if (s.dataPath.empty()) s.dataPath = AssetRoots::Generated();
     return s.dataPath;
 }
 void Application::dataPath(const std::string& dir) { App().dataPath = dir; }

@@ -14,6 +14,11 @@ public:
     // Runs until the predicate holds (checked after each frame); false if maxFrames ran out.
     bool RunUntil(const std::function<bool()>& done, int64_t maxFrames);
 
+    // Called after every frame; returning false stops the driver: no further frame runs
+    // and RunUntil gives up (a viewer closing its window).
+    std::function<bool()> afterFrame;
+    bool stopped() const { return stopped_; }
+
     int fps() const { return fps_; }
     int64_t frames() const { return frames_; }
     double seconds() const;
@@ -22,4 +27,5 @@ private:
     int64_t TickAt(int64_t frame) const;
     int fps_;
     int64_t frames_ = 0;
+    bool stopped_ = false;
 };

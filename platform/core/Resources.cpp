@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/core/Application.h"
+#include "platform/core/AssetRoots.h"
 #include "platform/core/Debug.h"
 
 namespace fs = std::filesystem;
@@ -72,7 +73,7 @@ std::optional<Resources::MappedFile> MapFile(const fs::path& p) {
 std::vector<std::string> Resources::searchPaths() {
     std::vector<std::string> dirs = R().extra;
     dirs.push_back(Application::dataPath());
-    dirs.push_back(RUSHLANE_ASSET_SRC_DIR);
+    if (std::string packaged = AssetRoots::Packaged(); packaged != dirs.back()) dirs.push_back(packaged);
     return dirs;
 }
 

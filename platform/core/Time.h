@@ -17,6 +17,8 @@ public:
     static float timeScale();
     static void timeScale(float scale);
     static int64_t frameCount();
+    // This frame's real time in nanoseconds, as the frame was given it (recordings).
+    static int64_t unscaledDeltaTimeNs() { return clock().unscaledDtNs; }
     static float maximumDeltaTime() { return 1.0f / 3.0f; }
     static bool inFixedTimeStep();
 

@@ -292,6 +292,8 @@ void PlayerPrefs::Close() {
 
 std::string PlayerPrefs::path() { return Ready().file; }
 
+std::map<std::string, PlayerPrefs::Value> PlayerPrefs::All() { return Ready().values; }
+
 bool PlayerPrefs::HasKey(const std::string& key) { return Ready().values.count(key) > 0; }
 int32_t PlayerPrefs::GetInt(const std::string& key, int32_t d) { return Read<int32_t>(key, d); }
 float PlayerPrefs::GetFloat(const std::string& key, float d) { return Read<float>(key, d); }

@@ -5,7 +5,9 @@
 // kept in memory, retried at every later write and at Save, and the player is told once
 // through TakeNotice.
 #include <cstdint>
+#include <map>
 #include <string>
+#include <variant>
 
 class PlayerPrefs {
 public:
@@ -18,6 +20,9 @@ public:
     static void SetString(const std::string& key, const std::string& value);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+    // Every stored value by key (a replay keeps the profile a run started from).
+    using Value = std::variant<int32_t, float, std::string>;
+    static std::map<std::string, Value> All();
     // Retries any write still waiting, then checkpoints the store.
     static void Save();
 

@@ -56,6 +56,12 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
     return Matrix4x4::Scale({1, 1, -1}) * world.inverse();
 }
 
+Matrix4x4 Camera::drawnWorldToCameraMatrix() const {
+    if (shake_ == Vector3::zero()) return worldToCameraMatrix();
+    // Camera space looks down -z: the offset's forward is -z there.
+    return Matrix4x4::Translate({-shake_.x, -shake_.y, shake_.z}) * worldToCameraMatrix();
+}
+
 Matrix4x4 Camera::projectionMatrix() const { return Matrix4x4::Perspective(fieldOfView_, aspect(), near_, far_); }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {

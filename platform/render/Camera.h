@@ -62,6 +62,13 @@ public:
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
     bool DrawsLayer(int layer) const { return (cullingMask_ >> (layer & 31)) & 1; }
 
+    // A jolt of the picture only (a crash's shake): the view is drawn from this far off the
+    // camera's pose, in the camera's own axes. Nothing but the drawing sees it.
+    Vector3 shake() const { return shake_; }
+    void shake(Vector3 offset) { shake_ = offset; }
+    // The view matrix the picture is drawn with: worldToCameraMatrix moved by the shake.
+    Matrix4x4 drawnWorldToCameraMatrix() const;
+
 private:
     float fieldOfView_ = 60.0f;
     float near_ = 0.3f, far_ = 1000.0f;
@@ -71,4 +78,5 @@ private:
     int cullingMask_ = -1;
     std::shared_ptr<RenderTexture> target_;
     Rect rect_{0, 0, 1, 1};
+    Vector3 shake_;
 };

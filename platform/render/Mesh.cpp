@@ -2,32 +2,10 @@
 
 #include <cmath>
 
-namespace {
-struct Builder {
-    std::vector<Vector3> v, n;
-    std::vector<Vector2> uv;
-    std::vector<uint32_t> tri;
+#include "platform/render/MeshBuilder.h"
 
-    uint32_t Add(Vector3 p, Vector3 normal, Vector2 t) {
-        v.push_back(p);
-        n.push_back(normal);
-        uv.push_back(t);
-        return static_cast<uint32_t>(v.size() - 1);
-    }
-    // Winds the triangle so that it faces `outward`.
-    void Tri(uint32_t a, uint32_t b, uint32_t c, Vector3 outward) {
-        if (Vector3::Dot(Vector3::Cross(v[b] - v[a], v[c] - v[a]), outward) < 0) std::swap(b, c);
-        tri.insert(tri.end(), {a, b, c});
-    }
-    std::shared_ptr<Mesh> Finish() {
-        auto m = std::make_shared<Mesh>();
-        m->vertices(std::move(v));
-        m->normals(std::move(n));
-        m->uv(std::move(uv));
-        m->triangles(std::move(tri));
-        return m;
-    }
-};
+namespace {
+using Builder = MeshBuilder;
 }  // namespace
 
 void Mesh::vertices(std::vector<Vector3> v) {

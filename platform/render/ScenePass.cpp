@@ -139,7 +139,7 @@ void ScenePass::DrawCamera(const Camera& cam, int width, int height) {
     if (clear) glClear(clear);
     glDisable(GL_SCISSOR_TEST);
 
-    DrawItems(cam, cam.worldToCameraMatrix(), cam.projectionMatrix());
+    DrawItems(cam, cam.drawnWorldToCameraMatrix(), cam.projectionMatrix());
 
     if (post) {
         glBindFramebuffer(GL_FRAMEBUFFER, targetFbo);

@@ -20,13 +20,31 @@ std::shared_ptr<Texture2D> Texture2D::FromBytes(const std::vector<uint8_t>& byte
     return t->LoadImage(bytes) ? t : nullptr;
 }
 
+std::shared_ptr<Texture2D> Texture2D::FromBytes(const std::vector<uint8_t>& bytes, int maxSide) {
+    int w = 0, h = 0;
+    if (!ReadSize(bytes, w, h) || w > maxSide || h > maxSide) return nullptr;
+    return FromBytes(bytes);
+}
+
+bool Texture2D::ReadSize(const std::vector<uint8_t>& bytes, int& width, int& height) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return false;
+    int n = 0;
+    return stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &n) != 0;
+}
+
+void Texture2D::Reinitialize(int width, int height) {
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+    Apply();
+}
+
 bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return false;
     int w = 0, h = 0, n = 0;
-    // The size comes from the header alone, and a few bytes may claim any size (the decoder
-    // makes up missing pixels): judge it before anything is decoded.
-    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n) || w > kMaxSide ||
-        h > kMaxSide || static_cast<int64_t>(w) * h > kMaxPixels)
+    // A small file may claim a huge picture: refuse it before decoding allocates for it.
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n) || w <= 0 || h <= 0 ||
+        static_cast<int64_t>(w) * h > kMaxDecodedPixels)
         return false;
     stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, 4);
     if (!data) return false;

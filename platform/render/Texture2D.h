@@ -17,14 +17,17 @@ class Texture2D : public Asset {
 public:
     Texture2D(int width, int height, Color fill = Color::clear());
 
-    // The largest picture decoded: no side past kMaxSide, no more than kMaxPixels in all
-    // (64 MB of RGBA). Larger ones are refused from their header, before any decoding.
-    static constexpr int kMaxSide = 8192;
-    static constexpr int64_t kMaxPixels = int64_t{4096} * 4096;
+    // Pictures decoded from bytes hold at most this many pixels.
+    static constexpr int64_t kMaxDecodedPixels = 4096 * 4096;
 
-    // Decodes PNG, JPEG, BMP, TGA or GIF bytes; null when the bytes are not a picture
-    // (or one past the limits above).
+    // Decodes PNG, JPEG, BMP, TGA or GIF bytes; null when the bytes are not a picture or
+    // hold more than kMaxDecodedPixels.
     static std::shared_ptr<Texture2D> FromBytes(const std::vector<uint8_t>& bytes);
+    // The same, refusing before decoding a picture wider or higher than `maxSide` pixels (a
+    // small file can claim a huge picture).
+    static std::shared_ptr<Texture2D> FromBytes(const std::vector<uint8_t>& bytes, int maxSide);
+    // The size an encoded picture claims; false when the bytes are not a picture.
+    static bool ReadSize(const std::vector<uint8_t>& bytes, int& width, int& height);
     // Replaces size and pixels from encoded bytes; false (and unchanged) on bad bytes.
     bool LoadImage(const std::vector<uint8_t>& bytes);
     // Encodes as PNG.
@@ -35,6 +38,8 @@ public:
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color c);
     void Fill(Color c);
+    // A new size (each side at least 1); the pixels are cleared to transparent.
+    void Reinitialize(int width, int height);
     void Apply() { ++version_; }
     uint64_t version() const { return version_; }
     const std::vector<uint8_t>& rgba() const { return pixels_; }
@@ -66,10 +71,15 @@ public:
     float pixelsPerUnit() const { return ppu_; }
     // Texture coordinates of the rect (0..1, v from the top).
     Rect uv() const;
+    // The edges a sliced image keeps unstretched, in texture pixels: left, bottom, right,
+    // top (x, y, width, height of the Rect). Zero: the sprite stretches whole.
+    Rect border() const { return border_; }
+    void border(Rect b) { border_ = b; }
 
 private:
     std::shared_ptr<Texture2D> texture_;
     Rect rect_;
+    Rect border_;
     Vector2 pivot_;
     float ppu_ = 100;
 };

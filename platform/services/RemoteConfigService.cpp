@@ -57,7 +57,7 @@ RemoteConfigService::RemoteConfigService() { Reset(); }
 void RemoteConfigService::Reset() {
     const ServiceSettings& settings = ServiceSettings::Get();
     std::lock_guard lock(mutex_);
-    source_ = settings.remoteConfigSource;
+    source_ = ServiceSettings::RemoteConfigSource();
     minimumInterval_ = std::chrono::duration<double>(settings.remoteConfigMinimumFetchIntervalSeconds);
     info_ = {};
     ++generation_;

@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+
+#include "platform/core/Application.h"
+#include "platform/core/Debug.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SettingsJson.h"
 
@@ -15,6 +19,7 @@ ServiceSettings Load() {
     s.remoteConfigSource = SettingsJson::Value(*j, "RemoteConfigSource", s.remoteConfigSource, file);
     s.analyticsLogFile = SettingsJson::Value(*j, "AnalyticsLogFile", s.analyticsLogFile, file);
     s.storeAppPage = SettingsJson::Value(*j, "StoreAppPage", s.storeAppPage, file);
+    s.promotionServer = SettingsJson::Value(*j, "PromotionServer", s.promotionServer, file);
     s.remoteConfigMinimumFetchIntervalSeconds = SettingsJson::Value(
         *j, "RemoteConfigMinimumFetchIntervalSeconds", s.remoteConfigMinimumFetchIntervalSeconds, file);
     return s;
@@ -24,4 +29,31 @@ ServiceSettings Load() {
 const ServiceSettings& ServiceSettings::Get() {
     static const ServiceSettings settings = Load();
     return settings;
+}
+
+std::optional<std::string> ServiceSettings::ServicesBase() {
+    const char* value = std::getenv("RUSHLANE_SERVICES");
+    if (!value || !*value) return std::nullopt;
+    std::string base = value;
+    if (!Application::IsWebLink(base)) {
+        Debug::LogWarning(std::string("RUSHLANE_SERVICES is not an http(s) address, ignored: ") + value);
+        return std::nullopt;
+    }
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    return base;
+}
+
+std::string ServiceSettings::RemoteConfigSource() {
+    if (auto base = ServicesBase()) return *base + kRemoteConfigPath;
+    return Get().remoteConfigSource;
+}
+
+std::string ServiceSettings::PromotionServer() {
+    if (auto base = ServicesBase()) return *base;
+    return Get().promotionServer;
+}
+
+std::string ServiceSettings::VendorConfigHost(const std::string& packaged) {
+    if (auto base = ServicesBase()) return *base;
+    return packaged;
 }

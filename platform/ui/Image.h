@@ -1,5 +1,6 @@
 #pragma once
-// A sprite (or, without one, a plain rectangle) of the graphic's colour, whole or filled
+// A sprite (or, without one, a plain rectangle) of the graphic's colour, whole, sliced
+// (corners kept, edges and middle stretched: panels and buttons of any size) or filled
 // part way: a bar, a wedge, a clock hand sweep.
 #include <memory>
 
@@ -8,7 +9,7 @@
 
 class Image : public Graphic {
 public:
-    enum class Type { Simple = 0, Filled = 3 };
+    enum class Type { Simple = 0, Sliced = 1, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
     // The values fillOrigin takes for each fill method.
     enum class OriginHorizontal { Left = 0, Right = 1 };
@@ -19,6 +20,9 @@ public:
 
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
     void sprite(std::shared_ptr<Sprite> s) { sprite_ = std::move(s); }
+    // Drawn instead of `sprite` while set (a button's state picture); null: `sprite`.
+    const std::shared_ptr<Sprite>& overrideSprite() const { return override_ ? override_ : sprite_; }
+    void overrideSprite(std::shared_ptr<Sprite> s) { override_ = std::move(s); }
     Type type() const { return type_; }
     void type(Type t) { type_ = t; }
     FillMethod fillMethod() const { return fillMethod_; }
@@ -41,7 +45,10 @@ protected:
     void PopulateMesh(UiMesh& mesh) override;
 
 private:
+    void AddSliced(UiMesh& mesh, const Rect& r, const Sprite& sprite) const;
+
     std::shared_ptr<Sprite> sprite_;
+    std::shared_ptr<Sprite> override_;
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;
     int fillOrigin_ = 0;

@@ -4,6 +4,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/PointerEventData.h"
 
 void Selectable::Awake() {
@@ -47,6 +48,10 @@ Selectable::SelectionState Selectable::currentSelectionState() const {
 
 void Selectable::ApplyTransition(bool instant) {
     Graphic* g = targetGraphic_.get();
+    if (g && transition_ == Transition::SpriteSwap) {
+        if (auto* img = dynamic_cast<Image*>(g)) img->overrideSprite(StateSprite());
+        return;
+    }
     if (!g || transition_ != Transition::ColorTint) return;
     Color c = colors_.normalColor;
     switch (shown_) {
@@ -57,6 +62,17 @@ void Selectable::ApplyTransition(bool instant) {
         case SelectionState::Disabled: c = colors_.disabledColor; break;
     }
     g->CrossFadeColor(c * colors_.colorMultiplier, instant ? 0.0f : colors_.fadeDuration, true);
+}
+
+std::shared_ptr<Sprite> Selectable::StateSprite() const {
+    switch (shown_) {
+        case SelectionState::Highlighted: return spriteState_.highlightedSprite;
+        case SelectionState::Pressed: return spriteState_.pressedSprite;
+        case SelectionState::Selected: return spriteState_.selectedSprite;
+        case SelectionState::Disabled: return spriteState_.disabledSprite;
+        case SelectionState::Normal: break;
+    }
+    return nullptr;
 }
 
 // Group changes are not announced, so the state is checked every frame.

@@ -7,6 +7,7 @@
 // Selected means it is the event system's current selection, the widget keys and
 // gamepads work (see Navigation.h). Pressed shows over selected, selected over a
 // pointer's hover, so the keyboard's place stays visible while the mouse moves about.
+#include <memory>
 #include <set>
 
 #include "platform/core/Behaviour.h"
@@ -14,6 +15,13 @@
 #include "platform/ui/EventHandlers.h"
 
 class Graphic;
+class Sprite;
+
+// The pictures a sprite-swapping selectable shows in each state; a state without one
+// shows the image's own sprite.
+struct SpriteState {
+    std::shared_ptr<Sprite> highlightedSprite, pressedSprite, selectedSprite, disabledSprite;
+};
 
 class Selectable : public Behaviour,
                    public IPointerDownHandler,
@@ -21,7 +29,7 @@ class Selectable : public Behaviour,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
 public:
-    enum class Transition { None = 0, ColorTint = 1 };
+    enum class Transition { None = 0, ColorTint = 1, SpriteSwap = 2 };
     enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Disabled = 3, Selected = 4 };
 
     bool interactable() const { return interactable_; }
@@ -30,6 +38,12 @@ public:
     void transition(Transition t) { transition_ = t; }
     const ColorBlock& colors() const { return colors_; }
     void colors(const ColorBlock& c) { colors_ = c; }
+    // Read by the SpriteSwap transition (the target graphic must be an Image).
+    const SpriteState& spriteState() const { return spriteState_; }
+    void spriteState(const SpriteState& s) {
+        spriteState_ = s;
+        ApplyTransition(true);
+    }
     // The graphic tinted by the transition (by default the first graphic on the object).
     Graphic* targetGraphic() const { return targetGraphic_.get(); }
     void targetGraphic(Graphic* g);
@@ -58,11 +72,13 @@ protected:
     // Fades the tint to the current state when the state has changed.
     void Evaluate();
     void ApplyTransition(bool instant);
+    std::shared_ptr<Sprite> StateSprite() const;
 
 private:
     bool interactable_ = true;
     Transition transition_ = Transition::ColorTint;
     ColorBlock colors_;
+    SpriteState spriteState_;
     Ref<Graphic> targetGraphic_;
     std::set<int> down_, inside_;   // pointer ids
     SelectionState shown_ = SelectionState::Normal;

@@ -76,6 +76,7 @@ void WebRequest::Complete() {
         data_ = std::move(outcome_.data);
     }
     done_.store(true, std::memory_order_release);
+    WebTransfers::Get().Closed();
     std::function<void(WebRequest&)> callback;
     {
         std::lock_guard lock(mutex_);

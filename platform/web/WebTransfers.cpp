@@ -91,7 +91,12 @@ void WebTransfers::InstallModule() {
     Engine::Get().AddModule(&module);
 }
 
+int WebTransfers::Open() { return Get().open_.load(); }
+
+void WebTransfers::Closed() { open_.fetch_sub(1); }
+
 void WebTransfers::Submit(std::shared_ptr<WebRequest> request) {
+    open_.fetch_add(1);
     CURLM* multi = nullptr;
     {
         std::lock_guard lock(mutex_);

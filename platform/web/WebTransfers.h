@@ -1,6 +1,7 @@
 #pragma once
 // The web worker: one thread that runs every transfer (libcurl's multi interface), and the
 // list of ended transfers that the main loop completes at the start of each frame.
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -19,6 +20,10 @@ public:
     void CompleteFinished();
     // Makes sure the main loop completes requests (idempotent; main thread).
     static void InstallModule();
+    // Requests sent and not yet completed (any thread).
+    static int Open();
+    // A request has completed (its callback is about to run).
+    void Closed();
 
 private:
     WebTransfers();
@@ -31,4 +36,5 @@ private:
     std::vector<std::shared_ptr<WebRequest>> incoming_;
     std::vector<std::shared_ptr<WebRequest>> finished_;
     Worker* worker_ = nullptr;
+    std::atomic<int> open_{0};
 };

@@ -4,68 +4,63 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Animator.h"
+#include <algorithm>
+#include <utility>
+
 #include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
-#include "platform/render/CockpitHandsPose.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/RiderPose.h"
 #include "progress/CarTemplateDefaults.h"
 #include "progress/GameContext.h"
 #include "progress/PlayShare.h"
-#include "run/HandAniController.h"
-#include "run/TavidriveController.h"
+#include "scenes/cars/CarBody.h"
+#include "scenes/cars/CarShapes.h"
+#include "scenes/cars/Cockpit.h"
 #include "scenes/cars/ModelParts.h"
+#include "scenes/cars/MotoModel.h"
+#include "scenes/cars/VehicleLooks.h"
 #include "scenes/cars/VehicleRig.h"
+#include "scenes/cars/WheelModel.h"
 
 using ModelParts::Node;
 using ModelParts::Shape;
 
 namespace {
-struct TrimLooks {
-    // Tinted and see-through: the driver's view from mount 0 is through the windscreen.
-    std::shared_ptr<Material> glass = [] {
-        auto m = Material::Create(Color(0.13f, 0.17f, 0.23f, 0.3f), "CarGlass");
+// Rider and bike trim not shared with the cars.
+struct BikeLooks {
+    std::shared_ptr<Material> screen = [] {
+        auto m = Material::Create(Color(0.13f, 0.17f, 0.23f, 0.45f), "BikeScreen");
         m->renderQueue(RenderQueue::Transparent);
         return m;
     }();
-    std::shared_ptr<Material> tyre = Material::Create(Color(0.07f, 0.07f, 0.07f), "CarTyre");
-    std::shared_ptr<Material> rim = Material::Create(Color(0.72f, 0.74f, 0.78f), "CarRim");
-    std::shared_ptr<Material> dash = Material::Create(Color(0.10f, 0.10f, 0.11f), "CarDash");
-    std::shared_ptr<Material> needle = Material::Create(Color(1.0f, 0.25f, 0.1f), "CarNeedle");
-    std::shared_ptr<Material> skin = Material::Create(Color(0.85f, 0.65f, 0.5f), "DriverSkin");
     std::shared_ptr<Material> suit = Material::Create(Color(0.12f, 0.14f, 0.2f), "RiderSuit");
-    std::shared_ptr<Material> helmet = Material::Create(Color(0.9f, 0.9f, 0.92f), "RiderHelmet");
-    std::shared_ptr<Mesh> needleMesh = Mesh::Box({0.012f, 0.07f, 0.005f});
-    std::shared_ptr<Mesh> hand = Mesh::Box({0.07f, 0.05f, 0.1f});
 };
 
-const TrimLooks& Trim() {
-    static const TrimLooks looks;
+const BikeLooks& Bike() {
+    static const BikeLooks looks;
     return looks;
 }
 
-// Gauges in front of the driver: the speedometer needle sweeps from its rest angle
-// (90°, pointing left) clockwise; the rev needle rests at 131°.
-void Gauges(LineCarControl* car, Transform* parent, Vector3 at) {
-    Transform* panel = Shape("Dash", parent, Mesh::Box({0.5f, 0.12f, 0.04f}), Trim().dash, at)->transform();
-    car->speedPointer = Shape("SpeedPointer", panel, Trim().needleMesh, Trim().needle, {-0.1f, 0, -0.025f}, {0, 0, 90})->transform();
-    car->gearPointer = Shape("GearPointer", panel, Trim().needleMesh, Trim().needle, {0.1f, 0, -0.025f}, {0, 0, 131})->transform();
+// The baked body under `parent`: the paint on the lower body and the cabin, then the rest.
+void Dress(Transform* parent, const BodyMeshes& meshes, const std::shared_ptr<Material>& paint) {
+    Shape("Chassis", parent, meshes[Look::Paint], paint, Vector3::zero());
+    Shape("Cabin", parent, meshes[Look::Roof], paint, Vector3::zero());
+    VehicleLooks::DressTrim(parent, meshes, true);
 }
 
 void Wheels(LineCarControl* car, float radius, float width, const std::vector<Vector3>& at) {
-    auto tyre = Mesh::Cylinder(radius, width, 18);
-    auto hub = Mesh::Cylinder(radius * 0.55f, width + 0.02f, 12);
     for (size_t i = 0; i < at.size(); ++i) {
-        // The wheel turns about its own x; the cylinder inside lies along it.
+        // The wheel turns about its own x; the tyre inside lies along it.
         Transform* wheel = Node("Wheel" + std::to_string(i), car->transform(), at[i])->transform();
-        Transform* t = Shape("Tyre", wheel, tyre, Trim().tyre, Vector3::zero(), {0, 0, 90})->transform();
-        Shape("Hub", t, hub, Trim().rim, Vector3::zero());
+        WheelModel::Dress(wheel, radius, width);
         car->wheelMesh.push_back(wheel);
     }
 }
 
-VehicleRigLayout CarLayout() {
+// The rig's logic measures (collider, mounts, trigger reach) are the same for every car;
+// the lamps and the flame follow each body.
+VehicleRigLayout CarLayout(const CarShape& shape) {
     VehicleRigLayout l;
     l.colliderSize = {1.9f, 1.4f, 4.3f};
     l.colliderCenter = {0, 0.7f, 0};
@@ -77,6 +72,15 @@ VehicleRigLayout CarLayout() {
     l.frontZ = 2.12f;
     l.halfWidth = 0.9f;
     l.rearWheelZ = -1.35f;
+    const float half = shape.length * 0.5f;
+    l.lampFrontZ = half - 0.02f;
+    l.lampY = CarBody::TopY(shape, half - 0.06f) - 0.06f;
+    l.lampRearZ = -half - 0.01f;
+    l.lampRearY = CarBody::TopY(shape, -half + 0.05f) - 0.08f;
+    l.lampEdge = CarBody::HalfWidth(shape, half - 0.05f) * 0.66f;
+    // The rear-view mirror hangs under the roof's front edge.
+    l.mirror = {0, shape.roofY - 0.1f, shape.roofFrontZ + 0.02f};
+    l.flame = {shape.twinPipes ? 0.35f * shape.halfWidth : 0.45f * shape.halfWidth, shape.sill + 0.05f, -half - 0.08f};
     return l;
 }
 
@@ -93,79 +97,56 @@ VehicleRigLayout MotoLayout() {
     l.lampY = 0.85f;
     l.halfWidth = 0.4f;
     l.rearWheelZ = -0.72f;
+    l.lampFrontZ = 1.0f;
+    l.lampRearZ = -1.0f;
+    l.lampRearY = 0.85f;
+    l.flame = {0.16f, 0.42f, -0.85f};
     return l;
 }
 
-void BuildCarShape(LineCarControl* car, int32_t carId) {
-    Transform* body = car->Body;
-    auto paint = CarTemplates::BodyMaterial(carId);
-    Shape("Chassis", body, Mesh::Box({1.8f, 0.6f, 4.2f}), paint, {0, 0.6f, 0});
-    Shape("Cabin", body, Mesh::Box({1.6f, 0.5f, 2.1f}), paint, {0, 1.15f, -0.3f});
-    Shape("Windscreen", body, Mesh::Box({1.5f, 0.42f, 0.04f}), Trim().glass, {0, 1.15f, 0.76f}, {-25, 0, 0});
-    Shape("RearWindow", body, Mesh::Box({1.5f, 0.4f, 0.04f}), Trim().glass, {0, 1.15f, -1.36f}, {20, 0, 0});
-    Wheels(car, 0.35f, 0.25f, {{-0.85f, 0.35f, 1.35f}, {0.85f, 0.35f, 1.35f}, {-0.85f, 0.35f, -1.35f}, {0.85f, 0.35f, -1.35f}});
-
-    // Cockpit: the gauges and the driver's hands on the wheel and the gear lever.
-    Transform* cockpit = Node("Cockpit", body)->transform();
-    Gauges(car, cockpit, {-0.35f, 0.98f, 0.55f});
-    GameObject* hands = Node("Hands", cockpit);
-    auto* animator = hands->AddComponent<Animator>();
-    animator->AddFloat("steer");
-    animator->AddBool("shiftgear");
-    Transform* wheel =
-        Shape("SteeringWheel", hands->transform(), Mesh::Cylinder(0.19f, 0.03f, 20), Trim().dash, {-0.35f, 0.92f, 0.42f}, {-60, 0, 0})
-            ->transform();
-    Shape("LeftHand", hands->transform(), Trim().hand, Trim().skin, {-0.52f, 0.98f, 0.4f});
-    Shape("RightHand", hands->transform(), Trim().hand, Trim().skin, {-0.18f, 0.98f, 0.4f});
-    Shape("GearLever", hands->transform(), Mesh::Box({0.04f, 0.2f, 0.04f}), Trim().dash, {0.05f, 0.72f, 0.15f});
-    auto* pose = hands->AddComponent<CockpitHandsPose>();
-    pose->animator = animator;
-    pose->wheel = wheel;
-    auto* handsAni = hands->AddComponent<HandAniController>();
-    handsAni->animator = animator;
-    car->handAniController = handsAni;
-    car->hand = hands;
+void BuildCarShape(LineCarControl* car, int32_t carId, const CarShape& shape) {
+    static const BodyMeshes kNothing;
+    Dress(car->Body, Graphics::drawn() ? CarBody::Meshes(shape) : kNothing, CarTemplates::BodyMaterial(carId));
+    const float x = shape.halfWidth - shape.tyreWidth * 0.5f - 0.04f, r = shape.wheelRadius;
+    Wheels(car, r, shape.tyreWidth,
+           {{-x, r, shape.frontAxle}, {x, r, shape.frontAxle}, {-x, r, shape.rearAxle}, {x, r, shape.rearAxle}});
+    Cockpit::Build(car, shape);
 }
 
 void BuildMotoShape(LineCarControl* car, int32_t carId) {
     Transform* body = car->Body;
+    const bool faired = carId == 9;
+    static const BodyMeshes kNothing;
+    const BodyMeshes& bike = Graphics::drawn() ? MotoModel::Bike(faired) : kNothing;
     auto paint = CarTemplates::BodyMaterial(carId);
-    Shape("Frame", body, Mesh::Box({0.32f, 0.45f, 1.5f}), paint, {0, 0.62f, 0});
-    Shape("Tank", body, Mesh::Box({0.42f, 0.25f, 0.55f}), paint, {0, 0.95f, 0.25f});
-    Shape("Seat", body, Mesh::Box({0.3f, 0.1f, 0.6f}), Trim().dash, {0, 0.92f, -0.35f});
-    Shape("Screen", body, Mesh::Box({0.34f, 0.22f, 0.03f}), Trim().glass, {0, 1.15f, 0.62f}, {-30, 0, 0});
-    Wheels(car, 0.32f, 0.14f, {{0, 0.32f, 0.72f}, {0, 0.32f, -0.72f}});
+    // The named parts the garage and the tests know: frame, tank, seat and screen.
+    Shape("Frame", body, bike[Look::Trim], VehicleLooks::Of(Look::Trim), Vector3::zero());
+    Shape("Tank", body, bike[Look::Paint], paint, Vector3::zero());
+    Shape("Bodywork", body, bike[Look::Roof], paint, Vector3::zero());
+    Shape("Seat", body, bike[Look::Interior], VehicleLooks::Of(Look::Interior), Vector3::zero());
+    for (auto [look, name] : {std::pair{Look::Chrome, "Brightwork"}, std::pair{Look::HeadLens, "HeadLenses"}, std::pair{Look::TailLens, "TailLenses"}})
+        Shape(name, body, bike[look], VehicleLooks::Of(look), Vector3::zero());
+    Shape("Screen", body, Mesh::Box({0.34f, 0.22f, 0.02f}), Bike().screen, {0, 1.13f, 0.66f}, {-35, 0, 0});
+    Wheels(car, 0.32f, 0.16f, {{0, 0.32f, 0.72f}, {0, 0.32f, -0.72f}});
 
     // The handlebar turns about the steering head (its rest rotation lays the bar's
     // turning axis upright).
-    Transform* bar = Shape("Handlebar", body, Mesh::Box({0.7f, 0.04f, 0.04f}), Trim().dash, {0, 1.05f, 0.55f})->transform();
+    Transform* bar = Shape("Handlebar", body, MotoModel::Handlebar(), VehicleLooks::Of(Look::Trim), {0, 1.05f, 0.55f})->transform();
     car->steeringWheel = bar;
     car->motoSteeringWheeAngleBC = Vector3(-90.0f, 0.0f, 0.0f);
-    Gauges(car, bar, {0, 0.08f, 0.02f});
-
-    GameObject* rider = Node("Rider", body, {0, 0.95f, -0.25f});
-    auto* animator = rider->AddComponent<Animator>();
-    for (const char* p : {"steer", "shifting", "danger", "reversing"}) animator->AddFloat(p);
-    Transform* torso = Shape("Torso", rider->transform(), Mesh::Box({0.38f, 0.55f, 0.25f}), Trim().suit, {0, 0.3f, 0}, {25, 0, 0})->transform();
-    Transform* head = Shape("Head", torso, Mesh::Box({0.26f, 0.26f, 0.28f}), Trim().helmet, {0, 0.42f, 0.05f})->transform();
-    Transform* foot = Shape("LeftFoot", rider->transform(), Mesh::Box({0.1f, 0.1f, 0.25f}), Trim().suit, {-0.22f, -0.55f, 0.1f})->transform();
-    auto* pose = rider->AddComponent<RiderPose>();
-    pose->animator = animator;
-    pose->body = torso;
-    pose->head = head;
-    pose->leftFoot = foot;
-    rider->AddComponent<TavidriveController>()->animator = animator;
-    car->hand = rider;
+    Cockpit::Gauges(car, bar, {0, 0.08f, 0.02f});
+    MotoModel::Rider(car, body, Bike().suit);
 }
-
 GameObject* BuildVehicle(int32_t carId) {
     const bool moto = CarTemplateDefaults::IsMoto(carId);
-    const VehicleRigLayout layout = moto ? MotoLayout() : CarLayout();
+    const CarShape* shape = CarShapes::Player(carId);
+    if (!moto && !shape) shape = CarShapes::Player(0);
+    const VehicleRigLayout layout = moto ? MotoLayout() : CarLayout(*shape);
     LineCarControl* car = VehicleRig::CreateRoot(carId, moto, layout);
     if (moto)
         BuildMotoShape(car, carId);
     else
-        BuildCarShape(car, carId);
+        BuildCarShape(car, carId, *shape);
     VehicleRig::Finish(car, layout);
     // The garage repaints the shared body material through this component.
     car->gameObject()->AddComponent<PlayShare>()->bodyMaterial = CarTemplates::BodyMaterial(carId);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Transform.h"
 #include "platform/math/Quaternion.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -17,6 +18,7 @@ GameObject* Node(const std::string& name, Transform* parent, Vector3 local, Vect
 GameObject* Shape(const std::string& name, Transform* parent, std::shared_ptr<Mesh> mesh,
                   std::shared_ptr<Material> material, Vector3 local, Vector3 euler) {
     GameObject* go = Node(name, parent, local, euler);
+    if (!Graphics::drawn()) return go;
     go->AddComponent<MeshFilter>(std::move(mesh));
     go->AddComponent<MeshRenderer>(std::move(material));
     return go;

@@ -15,7 +15,7 @@ namespace ModelParts {
 // An empty child of `parent` (or a root when null) at a local pose.
 GameObject* Node(const std::string& name, Transform* parent, Vector3 local = Vector3::zero(),
                  Vector3 euler = Vector3::zero());
-// A drawn child: the mesh with the material.
+// A drawn child: the mesh with the material (in a run that draws nothing, only the node).
 GameObject* Shape(const std::string& name, Transform* parent, std::shared_ptr<Mesh> mesh,
                   std::shared_ptr<Material> material, Vector3 local, Vector3 euler = Vector3::zero());
 // A trigger box on `go`.

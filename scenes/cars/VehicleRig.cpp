@@ -50,14 +50,13 @@ constexpr int kMirrorWidth = 256, kMirrorHeight = 96;
 // How far ahead of the front the overtake-free contact zone reaches.
 constexpr float kFrontZoneDepth = 1.2f;
 
-void Lamps(const std::string& name, Transform* parent, const VehicleRigLayout& l, float z,
+void Lamps(const std::string& name, Transform* parent, Vector2 at, float z,
            const std::shared_ptr<Material>& material, bool pair) {
-    const float edge = l.halfWidth - 0.25f;
     if (!pair) {
-        Shape(name + "C", parent, Looks().lamp, material, {0, l.lampY, z});
+        Shape(name + "C", parent, Looks().lamp, material, {0, at.y, z});
         return;
     }
-    for (float s : {-1.0f, 1.0f}) Shape(name + (s < 0 ? "L" : "R"), parent, Looks().lamp, material, {s * edge, l.lampY, z});
+    for (float s : {-1.0f, 1.0f}) Shape(name + (s < 0 ? "L" : "R"), parent, Looks().lamp, material, {s * at.x, at.y, z});
 }
 
 Transform* Mount(const std::string& name, Transform* root, Vector3 at, float pitch) {
@@ -133,15 +132,14 @@ void Finish(LineCarControl* car, const VehicleRigLayout& l) {
     car->backCamera = mirror;
 
     // Headlights (toggled by the horn), their beam on the road, brake lights, the flame.
-    Lamps("Lamp", Node("Light", body)->transform(), l, l.frontZ, Looks().headlamp, !moto);
+    Lamps("Lamp", Node("Light", body)->transform(), {l.lampEdge, l.lampY}, l.lampFrontZ, Looks().headlamp, !moto);
     Shape("Beam", Node("Light", root)->transform(), Mesh::Plane(moto ? 2.0f : 3.2f, 9.0f), Looks().beam,
-          {0, 0.02f, l.frontZ + 4.5f});
+          {0, 0.02f, l.lampFrontZ + 4.5f});
     GameObject* rear = Node("RearLight", body);
-    Lamps("Brake", rear->transform(), l, l.rearZ, Looks().brake, !moto);
+    Lamps("Brake", rear->transform(), {l.lampEdge, l.lampRearY}, l.lampRearZ, Looks().brake, !moto);
     rear->SetActive(false);
     car->rearLight = rear;
-    GameObject* flame = Shape("Flame", root, Mesh::Box({0.14f, 0.14f, 0.6f}), Looks().flame,
-                              {moto ? 0.12f : 0.45f, 0.3f, l.rearZ - 0.3f});
+    GameObject* flame = Shape("Flame", root, Mesh::Box({0.12f, 0.12f, 0.6f}, {0, 0, -0.3f}), Looks().flame, l.flame);
     flame->SetActive(false);
     car->flame = flame;
 

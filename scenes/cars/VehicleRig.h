@@ -22,6 +22,10 @@ struct VehicleRigLayout {
     float lampY = 0.65f;
     float halfWidth = 0.9f;
     float rearWheelZ = -1.35f;
+    // Where the lamps and the flame are drawn, on the body's own front and tail (the
+    // front and rear above place the triggers).
+    float lampFrontZ = 2.1f, lampRearZ = -2.1f, lampRearY = 0.65f, lampEdge = 0.65f;
+    Vector3 flame{0.45f, 0.3f, -2.1f};   // the flame's root; it reaches 0.6 m back from there
 };
 
 namespace VehicleRig {

@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -25,6 +26,7 @@
 #include "scenes/run/PolicePlacement.h"
 #include "scenes/run/RoadLayout.h"
 #include "scenes/run/RoadSegment.h"
+#include "scenes/run/RunEffects.h"
 #include "scenes/run/RunScreens.h"
 #include "scenes/run/TrafficPaint.h"
 
@@ -146,6 +148,7 @@ void Build(const MapLook& look) {
     if (look.police) PolicePlacement::Place();
     if (!look.trafficPaint.empty()) Node("TrafficPaint", nullptr)->AddComponent<TrafficPaint>()->colors = look.trafficPaint;
 
+    if (Graphics::drawn()) Node("RunEffects", nullptr)->AddComponent<RunEffects>();
     RunScreens::Build();
 }
 }  // namespace RunSceneBuilder

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "progress/SetManager.h"
 #include "run/FristReminder.h"
 #include "run/FristTs.h"
@@ -27,17 +28,19 @@
 
 namespace {
 using L = ScreenLayout;
-const Color kPlate(0.08f, 0.09f, 0.12f, 0.92f);
-const Color kWheel(0.85f, 0.85f, 0.9f, 0.6f);
 constexpr float kReminderExtra = 90.0f;   // the reminder's texts are the longest
 
 // A centred message box: a title over its text; the caller adds the OK. `extra` makes
-// room for a longer text.
+// room for a longer text. It sits a little low so the top banner, which may show while a
+// run starts, leaves its title clear.
 Image* MessageBox(const std::string& name, Transform* parent, const std::string& title, const std::string& body,
                   float extra = 0.0f) {
-    Image* box = L::AddImage(name, parent, L::Centre, {0, 0}, {460 + extra, 260 + extra}, kPlate);
-    L::AddText("Title", box->transform(), title, L::Top, {0, -14}, {420 + extra, 44}, 30);
-    L::AddText("Body", box->transform(), body, L::Centre, {0, 10}, {420 + extra, 110 + extra}, 20);
+    Image* box = L::AddPanel(name, parent, L::Centre, {0, -20}, {480 + extra, 280 + extra});
+    Text* t = L::AddText("Title", box->transform(), title, L::Top, {0, -22}, {420 + extra, 44}, 30,
+                         TextAnchor::MiddleCenter, L::kInk);
+    t->fontStyle(FontStyle::Bold);
+    L::AddText("Body", box->transform(), body, L::Centre, {0, 8}, {410 + extra, 110 + extra}, 20,
+               TextAnchor::MiddleCenter, L::kInk);
     return box;
 }
 
@@ -63,7 +66,7 @@ ReminderText ReminderFor(int32_t controlType, bool gamepad) {
 }
 
 Button* OkButton(Transform* box, const std::string& name) {
-    return L::AddButton(name, box, "OK", L::Bottom, {0, 16}, {180, 52}, 22);
+    return L::AddKitButton(name, box, "OK", L::Bottom, {0, 24}, {190, 58}, UiKit::Style::Amber, "icon_play", 24);
 }
 
 struct TipText {
@@ -83,7 +86,8 @@ TipText TextOf(TStype ts) {
 
 // The wheel of the wheel control set, on the left where the arrows sit in theirs.
 SteeringWheel* AddSteeringWheel(Transform* wheelSet) {
-    Image* img = L::AddImage("SteeringWheel", wheelSet, L::BottomLeft, {30, 20}, {170, 170}, kWheel);
+    Image* img = L::AddSprite("SteeringWheel", wheelSet, "wheel", L::BottomLeft, {24, 16}, {172, 172});
+    img->raycastTarget(true);   // it takes the finger that turns it
     auto* wheel = img->gameObject()->AddComponent<SteeringWheel>();
     wheel->UI_Element = Ref<Graphic>(img);
     img->gameObject()->AddComponent<SteeringWheelTouch>()->wheel = wheel;

@@ -4,6 +4,7 @@
 
 #include "bridge/Ads.h"
 #include "bridge/AndroidRecMsg.h"
+#include "bridge/QbAds.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "progress/GameContext.h"
@@ -47,6 +48,10 @@ void Build() {
     go->AddComponent<Ads>();
     go->AddComponent<AndroidRecMsg>();
     SaveNotice::Ensure();   // tells the player, over every scene, when progress cannot be saved
+    // The legacy promotion feed draws over this scene, and asks for its games here.
+    QbAds* feed = GameObject::Create("QbAds")->AddComponent<QbAds>();
+    feed->gameImg = QbAds::LoadPicture(QbAds::kPlaceholderPicture);
+    feed->gameClose = QbAds::LoadPicture(QbAds::kClosePicture);
     // A launch that names its scene (a run, the headless runner) passes the menu by; a
     // plain one stops at it.
     if (NextScene().empty())

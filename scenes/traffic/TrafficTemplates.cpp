@@ -2,47 +2,111 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "run/CarAI.h"
+#include "scenes/cars/CarBody.h"
+#include "scenes/cars/CarShapes.h"
+#include "scenes/cars/VehicleLooks.h"
+#include "scenes/cars/WheelModel.h"
+#include "scenes/traffic/HeavyBodies.h"
 
 namespace {
+enum class Model { Hatchback, Estate, Coupe, Roadster, Lorry, Coach };
+
 struct Kind {
     const char* name;
     AIType type;
-    Vector3 size;        // width, height, length of the body's box
+    Vector3 size;        // width, height, length of the body's box: with the cabin, the collider
     float cabinHeight;   // above the body
-    float cabinLength;   // fraction of the length
-    float cabinOffset;   // along z, fraction of the length
     float wheelRadius;
     Color paint;
+    Model model;
 };
 
 // Level design: compact cars and an estate, two low sports cars, a lorry and a coach.
 const Kind kKinds[] = {
-    {"AiNormalCompact", AIType::NORMAL, {1.7f, 0.7f, 4.0f}, 0.55f, 0.5f, -0.05f, 0.32f, Color(0.20f, 0.35f, 0.75f)},
-    {"AiNormalEstate", AIType::NORMAL, {1.8f, 0.75f, 4.6f}, 0.6f, 0.62f, -0.1f, 0.34f, Color(0.85f, 0.85f, 0.82f)},
-    {"AiSportCoupe", AIType::SPORT, {1.9f, 0.55f, 4.4f}, 0.4f, 0.4f, -0.08f, 0.33f, Color(0.90f, 0.10f, 0.08f)},
-    {"AiSportRoadster", AIType::SPORT, {1.85f, 0.5f, 4.2f}, 0.35f, 0.3f, -0.15f, 0.32f, Color(0.95f, 0.75f, 0.05f)},
-    {"AiLongLorry", AIType::LONG, {2.4f, 1.1f, 9.5f}, 2.1f, 0.72f, -0.12f, 0.5f, Color(0.25f, 0.55f, 0.30f)},
-    {"AiLongCoach", AIType::LONG, {2.5f, 2.6f, 11.0f}, 0.4f, 0.9f, 0.0f, 0.5f, Color(0.95f, 0.55f, 0.15f)},
+    {"AiNormalCompact", AIType::NORMAL, {1.7f, 0.7f, 4.0f}, 0.55f, 0.32f, Color(0.20f, 0.35f, 0.75f), Model::Hatchback},
+    {"AiNormalEstate", AIType::NORMAL, {1.8f, 0.75f, 4.6f}, 0.6f, 0.34f, Color(0.85f, 0.85f, 0.82f), Model::Estate},
+    {"AiSportCoupe", AIType::SPORT, {1.9f, 0.55f, 4.4f}, 0.4f, 0.33f, Color(0.90f, 0.10f, 0.08f), Model::Coupe},
+    {"AiSportRoadster", AIType::SPORT, {1.85f, 0.5f, 4.2f}, 0.35f, 0.32f, Color(0.95f, 0.75f, 0.05f), Model::Roadster},
+    {"AiLongLorry", AIType::LONG, {2.4f, 1.1f, 9.5f}, 2.1f, 0.5f, Color(0.25f, 0.55f, 0.30f), Model::Lorry},
+    {"AiLongCoach", AIType::LONG, {2.5f, 2.6f, 11.0f}, 0.4f, 0.5f, Color(0.95f, 0.55f, 0.15f), Model::Coach},
 };
 
 // Shared by every template: only the body paint differs per template.
 struct SharedLooks {
-    std::shared_ptr<Material> glass = Material::Create(Color(0.12f, 0.16f, 0.22f), "AiGlass");
-    std::shared_ptr<Material> tyre = Material::Create(Color(0.07f, 0.07f, 0.07f), "AiTyre");
     std::shared_ptr<Material> brake = Material::Create(Color(0.9f, 0.05f, 0.05f), "AiBrakeLight");
     std::shared_ptr<Material> signal = Material::Create(Color(1.0f, 0.6f, 0.0f), "AiTurnSignal");
-    std::shared_ptr<Mesh> lamp = Mesh::Box({0.3f, 0.15f, 0.05f});
+    std::shared_ptr<Material> cargo = Material::Create(Color(0.86f, 0.87f, 0.88f), "AiCargo");
+    std::shared_ptr<Mesh> lamp = Mesh::Box({0.3f, 0.12f, 0.05f});
+    SharedLooks() {
+        brake->SetColor("_EmissionColor", Color(0.9f, 0.05f, 0.05f));
+        signal->SetColor("_EmissionColor", Color(1.0f, 0.55f, 0.0f));
+    }
 };
+
+// What a kind looks like: its baked body, where its wheels sit and where its lamps are.
+struct Build {
+    const BodyMeshes* meshes = nullptr;
+    std::shared_ptr<Mesh> painted;   // a car's body and cabin paint in one mesh
+    float frontAxle = 0, rearAxle = 0, track = 0, tyreWidth = 0.25f;
+    float lampX = 0, frontLampY = 0, rearLampY = 0, halfLength = 0;
+};
+
+const CarShape& ShapeOf(Model m) {
+    switch (m) {
+        case Model::Estate: return CarShapes::Estate();
+        case Model::Coupe: return CarShapes::Coupe();
+        case Model::Roadster: return CarShapes::Roadster();
+        default: return CarShapes::Hatchback();
+    }
+}
+
+Build BuildOf(const Kind& k) {
+    static const BodyMeshes kNothing;
+    Build b;
+    b.meshes = &kNothing;
+    const float top = k.wheelRadius * 0.6f + k.size.y + k.cabinHeight;
+    b.halfLength = k.size.z * 0.5f;
+    if (k.model == Model::Lorry || k.model == Model::Coach) {
+        const bool lorry = k.model == Model::Lorry;
+        b.frontAxle = b.halfLength - (lorry ? 1.25f : 1.9f);
+        b.rearAxle = -b.halfLength + (lorry ? 2.4f : 2.6f);
+        if (Graphics::drawn())
+            b.meshes = lorry ? &HeavyBodies::Lorry(k.size.z, k.size.x * 0.5f, top, b.frontAxle, b.rearAxle)
+                             : &HeavyBodies::Coach(k.size.z, k.size.x * 0.5f, top, b.frontAxle, b.rearAxle);
+        b.track = k.size.x * 0.5f - 0.28f;
+        b.tyreWidth = 0.4f;
+        b.lampX = k.size.x * 0.5f - 0.3f;
+        b.frontLampY = 1.05f;
+        b.rearLampY = lorry ? 0.78f : 1.45f;
+        return b;
+    }
+    const CarShape& shape = ShapeOf(k.model);
+    if (Graphics::drawn()) {
+        b.meshes = &CarBody::Meshes(shape);
+        b.painted = Mesh::Combine({{(*b.meshes)[Look::Paint], Matrix4x4::identity()}, {(*b.meshes)[Look::Roof], Matrix4x4::identity()}});
+    }
+    b.frontAxle = shape.frontAxle;
+    b.rearAxle = shape.rearAxle;
+    b.track = shape.halfWidth - shape.tyreWidth * 0.5f - 0.04f;
+    b.tyreWidth = shape.tyreWidth;
+    b.halfLength = shape.length * 0.5f;
+    b.lampX = CarBody::HalfWidth(shape, -b.halfLength) * 0.7f;
+    b.frontLampY = CarBody::TopY(shape, b.halfLength - 0.06f) - 0.06f;
+    b.rearLampY = CarBody::TopY(shape, -b.halfLength + 0.05f) - 0.08f;
+    return b;
+}
 
 GameObject* Child(const std::string& name, Transform* parent, Vector3 localPosition) {
     GameObject* go = GameObject::Create(name);
@@ -55,41 +119,39 @@ GameObject* Child(const std::string& name, Transform* parent, Vector3 localPosit
 GameObject* Part(const std::string& name, Transform* parent, Vector3 localPosition, std::shared_ptr<Mesh> mesh,
                  std::shared_ptr<Material> material) {
     GameObject* go = Child(name, parent, localPosition);
+    if (!Graphics::drawn()) return go;   // a run that draws nothing keeps only the nodes
     go->AddComponent<MeshFilter>(std::move(mesh));
     go->AddComponent<MeshRenderer>(std::move(material));
     return go;
 }
 
-// A pair of lamps at height y, on both sides (or one side when `side` is ±1) at z.
-GameObject* Lamps(const std::string& name, Transform* parent, const Kind& k, float y, float z, float side,
+// A pair of lamps at (±x, y, z) (or one side when `side` is ±1).
+GameObject* Lamps(const std::string& name, Transform* parent, float x, float y, float z, float side,
                   const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material) {
     GameObject* group = Child(name, parent, {});
-    const float edge = k.size.x * 0.5f - 0.2f;
     for (float s : {-1.0f, 1.0f}) {
         if (side != 0.0f && s != side) continue;
-        Part(name + (s < 0 ? "L" : "R"), group->transform(), {s * edge, y, z}, mesh, material);
+        Part(name + (s < 0 ? "L" : "R"), group->transform(), {s * x, y, z}, mesh, material);
     }
     return group;
 }
 
 // An axle at z whose two wheels turn with it about its x axis.
-Transform* Axle(const std::string& name, Transform* parent, const Kind& k, float z,
-                const std::shared_ptr<Mesh>& wheel, const std::shared_ptr<Material>& tyre) {
+Transform* Axle(const std::string& name, Transform* parent, const Kind& k, const Build& b, float z) {
     Transform* axle = Child(name, parent, {0.0f, k.wheelRadius, z})->transform();
-    for (float s : {-1.0f, 1.0f}) {
-        GameObject* w = Part(name + (s < 0 ? "L" : "R"), axle, {s * (k.size.x * 0.5f - 0.15f), 0.0f, 0.0f}, wheel, tyre);
-        w->transform()->localRotation(Quaternion::Euler(0.0f, 0.0f, 90.0f));
-    }
+    for (float s : {-1.0f, 1.0f}) Child(name + (s < 0 ? "L" : "R"), axle, {s * b.track, 0.0f, 0.0f});
+    // Traffic passes too fast for anyone to watch its spokes: tyres only.
+    WheelModel::DressAxle(axle, k.wheelRadius, b.tyreWidth, b.track, false);
     return axle;
 }
 
 Template MakeTemplate(const Kind& k, const std::shared_ptr<SharedLooks>& looks, int obstacleLayers) {
     auto paint = Material::Create(k.paint, std::string(k.name) + "Paint");
-    auto body = Mesh::Box(k.size);
-    auto cabin = Mesh::Box({k.size.x * 0.92f, k.cabinHeight, k.size.z * k.cabinLength});
-    auto wheel = Mesh::Cylinder(k.wheelRadius, 0.25f, 14);
+    const bool heavy = k.type == AIType::LONG;
 
-    return Template{k.name, [k, looks, paint, body, cabin, wheel, obstacleLayers] {
+    // Baked once per template; every copy draws the same meshes.
+    const Build b = BuildOf(k);
+    return Template{k.name, [k, b, looks, paint, heavy, obstacleLayers] {
         GameObject* root = GameObject::Create(k.name);
         root->tag = CarAI::kTag;
         root->layer = TrafficTemplates::kLayer;
@@ -103,22 +165,27 @@ Template MakeTemplate(const Kind& k, const std::shared_ptr<SharedLooks>& looks, 
         box->size({k.size.x, top, k.size.z});
         box->center({0.0f, top * 0.5f, 0.0f});
 
-        Part("Body", t, {0.0f, floor + k.size.y * 0.5f, 0.0f}, body, paint);
-        Part("Cabin", t, {0.0f, floor + k.size.y + k.cabinHeight * 0.5f, k.size.z * k.cabinOffset}, cabin,
-             k.type == AIType::LONG ? paint : looks->glass);
-        Transform* front = Axle("FrontWheel", t, k, halfLength - k.wheelRadius * 1.8f, wheel, looks->tyre);
-        Transform* rear = Axle("BackWheel", t, k, -halfLength + k.wheelRadius * 1.8f, wheel, looks->tyre);
+        const BodyMeshes& m = *b.meshes;
+        // A car's cabin is in its paint, baked with the body into one part; a lorry's box and
+        // a coach's roof have a colour of their own.
+        Part("Body", t, Vector3::zero(), heavy ? m[Look::Paint] : b.painted, paint);
+        if (heavy) Part("Cabin", t, Vector3::zero(), m[Look::Roof], looks->cargo);
+        VehicleLooks::DressTrim(t, m, k.model == Model::Roadster);
+        Transform* front = Axle("FrontWheel", t, k, b, b.frontAxle);
+        Transform* rear = Axle("BackWheel", t, k, b, b.rearAxle);
 
-        const float lampY = floor + k.size.y * 0.6f;
-        GameObject* stop = Lamps("Stop", t, k, lampY, -halfLength - 0.03f, 0.0f, looks->lamp, looks->brake);
+        GameObject* stop = Lamps("Stop", t, b.lampX, b.rearLampY, -b.halfLength - 0.03f, 0.0f, looks->lamp, looks->brake);
         GameObject* turnRight = Child("TurnRight", t, {});
         GameObject* turnLeft = Child("TurnLeft", t, {});
-        for (float z : {halfLength + 0.03f, -halfLength - 0.03f}) {
-            Lamps("Signal", turnRight->transform(), k, lampY + 0.18f, z, 1.0f, looks->lamp, looks->signal);
-            Lamps("Signal", turnLeft->transform(), k, lampY + 0.18f, z, -1.0f, looks->lamp, looks->signal);
+        for (auto [z, y] : {std::pair{b.halfLength + 0.03f, b.frontLampY}, std::pair{-b.halfLength - 0.03f, b.rearLampY + 0.13f}}) {
+            const float x = b.lampX + 0.12f;
+            Lamps("Signal", turnRight->transform(), x, y, z, 1.0f, looks->lamp, looks->signal);
+            Lamps("Signal", turnLeft->transform(), x, y, z, -1.0f, looks->lamp, looks->signal);
         }
         // Just outside the collider so the rays never start inside the car.
+        const float lampY = floor + k.size.y * 0.6f;
         Transform* rayPoint = Child("RayPoint", t, {0.0f, lampY, halfLength + 0.1f})->transform();
+        for (Transform* part : root->GetComponentsInChildren<Transform>(true)) part->gameObject()->layer = TrafficTemplates::kLayer;
 
         auto* ai = root->AddComponent<CarAI>();
         ai->aitype = k.type;

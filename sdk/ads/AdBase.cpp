@@ -132,6 +132,13 @@ void AdBase::FailedToLoadStep(const std::string& logLine, const std::optional<Ad
     Notify(Ad::AdState::OnAdFailedToLoad);
 }
 
+void AdBase::FailedToLoadStep() {
+    Analytics::Event({kAD, Format().substr(0, 1), "FL", IdPart()}, {2});
+    m_IsRequestAdComplete = true;
+    m_AdState = m_AdLoadState = Ad::AdState::OnAdFailedToLoad;
+    Notify(Ad::AdState::OnAdFailedToLoad);
+}
+
 void AdBase::OpeningStep(const std::optional<std::string>& log, bool report) {
     if (log) Debug::Log(*log);
     if (report) SendStep(QbSDK::OnAdState::OnAdOpening, m_AdPos);
@@ -167,9 +174,10 @@ void AdBase::FailedToShowStep(const std::string& log, const AdError& error) {
     Notify(Ad::AdState::OnAdFailedShow);
 }
 
-void AdBase::RewardStep(const std::string& log) {
-    Debug::Log(log);
+void AdBase::RewardStep(const std::string& log, bool logAfterEvents) {
+    if (!logAfterEvents) Debug::Log(log);
     SendStep(QbSDK::OnAdState::OnUserEarnedReward, m_AdPos);
+    if (logAfterEvents) Debug::Log(log);
     m_AdState = Ad::AdState::OnAdReward;
     Notify(Ad::AdState::OnAdReward);
 }

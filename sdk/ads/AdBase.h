@@ -78,7 +78,11 @@ protected:
     void PaidStep(const std::string& log);
     void ClosedStep(const std::optional<std::string>& log, bool report = true);
     void FailedToShowStep(const std::string& log, const AdError& error);
-    void RewardStep(const std::string& log);
+    // `logAfterEvents`: the line follows the events instead of leading them.
+    void RewardStep(const std::string& log, bool logAfterEvents = false);
+    // A failed load of a unit that fails on its own rules (no network answer): no log line,
+    // "AD_" + the format's first letter + "_FL" and the same + "_" + IdPart().
+    void FailedToLoadStep();
 
     // The format's name in logs and events, and "Id_" + the unit number.
     std::string Format() const;

@@ -9,10 +9,10 @@
 #include "platform/ui/PointerListener.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiKit.h"
 
 namespace {
-const Color kBox{0.97f, 0.97f, 0.98f, 1};
-const Color kInk{0.12f, 0.12f, 0.14f, 1};
+const Color kInk{0.078f, 0.129f, 0.239f, 1};
 }  // namespace
 
 bool ConsentDialogLayout::IsPortrait() { return Screen::width() < Screen::height(); }
@@ -22,7 +22,8 @@ RectTransform* ConsentDialogLayout::CreateDialog(const std::string& name, bool p
     Canvas* canvas = DefaultControls::CreateCanvas(name, reference, portrait ? 0.0f : 1.0f, kSortingOrder);
     Image* mask = DefaultControls::CreatePanel("Mask", canvas->transform(), Color{0, 0, 0, 0.55f});
     mask->gameObject()->AddComponent<PointerListener>();   // taps outside the box change nothing
-    Image* box = DefaultControls::CreateImage("Box", mask->transform(), boxSize, kBox);
+    Image* box = DefaultControls::CreateImage("Box", mask->transform(), boxSize);
+    UiKit::SkinPanel(box, "panel");
     return box->rectTransform();
 }
 
@@ -37,12 +38,13 @@ Text* ConsentDialogLayout::AddText(const std::string& name, Transform* parent, c
 }
 
 Button* ConsentDialogLayout::AddCornerClose(const std::string& name, Transform* box) {
-    Button* b = DefaultControls::CreateButton(name, box, "×", {48, 48}, 30);
+    Button* b = DefaultControls::CreateButton(name, box, "", {60, 60}, 30);
     RectTransform* rt = b->GetComponent<RectTransform>();
     rt->anchorMin({1, 1});
     rt->anchorMax({1, 1});
     rt->pivot({1, 1});
-    rt->anchoredPosition({-8, -8});
+    rt->anchoredPosition({-10, -10});
+    UiKit::SkinButton(b, UiKit::Style::Stop, "icon_close");
     b->isCancel(true);   // Escape or pad B closes the dialog as the corner cross does
     return b;
 }
@@ -51,7 +53,7 @@ Button* ConsentDialogLayout::AddButton(const std::string& name, Transform* paren
                                        Vector2 position) {
     Button* b = DefaultControls::CreateButton(name, parent, label, {220, 56}, 24);
     b->GetComponent<RectTransform>()->anchoredPosition(position);
-    if (Image* img = b->GetComponent<Image>()) img->color(Color{0.25f, 0.55f, 0.95f, 1});
+    UiKit::SkinButton(b, UiKit::Style::Amber);
     return b;
 }
 

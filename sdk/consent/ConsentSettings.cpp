@@ -4,6 +4,7 @@
 
 #include "platform/core/Resources.h"
 #include "platform/core/SettingsJson.h"
+#include "platform/services/ServiceSettings.h"
 
 namespace {
 std::string& Override() {
@@ -21,7 +22,8 @@ const nlohmann::json& File() {
 
 std::string ConsentSettings::VendorConfigHost() {
     if (!Override().empty()) return Override();
-    return SettingsJson::Value(File(), "VendorConfigHost", std::string(), "Settings/Consent");
+    return ServiceSettings::VendorConfigHost(
+        SettingsJson::Value(File(), "VendorConfigHost", std::string(), "Settings/Consent"));
 }
 
 void ConsentSettings::VendorConfigHost(const std::string& value) { Override() = value; }

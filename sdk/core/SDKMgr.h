@@ -65,6 +65,9 @@ public:
     static void Download(const std::string& package);
     static void ShareOther();
 
+    // Start-up has run.
+    bool IsInitedSDK() const { return m_IsInitedSDK; }
+
     // The banner hidden because an interstitial opened, to show again when it closes.
     bool TmpHideBanner() const { return m_TmpHideBanner; }
 

@@ -8,7 +8,13 @@
 using namespace QbSDK;
 
 Routine HttpDownload::GetData(std::string uri, std::function<void(std::optional<Bytes>)> getData) {
+    return GetData(std::move(uri), std::move(getData), Limits{});
+}
+
+Routine HttpDownload::GetData(std::string uri, std::function<void(std::optional<Bytes>)> getData, Limits limits) {
     auto request = WebRequest::Get(std::move(uri));
+    request->maxBytes(limits.maxBytes);
+    request->timeout(limits.timeoutSeconds);
     // Built before it is awaited: GCC 12 destroys the temporaries of a co_await operand twice.
     auto sent = request->SendWebRequest();
     co_await sent;

@@ -60,9 +60,23 @@ std::string SdkTools::GetDataFilePath(const std::string& fileName, const Platfor
 
 bool SdkTools::IsSafeFileName(const std::string& filename) {
     if (filename.empty() || filename == "." || filename == "..") return false;
-    return std::none_of(filename.begin(), filename.end(), [](unsigned char c) {
-        return c == '/' || c == '\\' || c < 0x20 || c == 0x7f;
+    if (filename.size() > 255 || filename.back() == '.' || filename.back() == ' ') return false;
+    bool plain = std::none_of(filename.begin(), filename.end(), [](unsigned char c) {
+        return c == '/' || c == '\\' || c == ':' || c < 0x20 || c == 0x7f;
     });
+    return plain && !IsDeviceName(filename);
+}
+
+bool SdkTools::IsDeviceName(const std::string& filename) {
+    // The part before the first "." names the device on systems that reserve these names.
+    std::string stem = filename.substr(0, filename.find('.'));
+    while (!stem.empty() && stem.back() == ' ') stem.pop_back();
+    for (char& c : stem) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    static const char* const kDevices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$", "CLOCK$"};
+    for (const char* device : kDevices)
+        if (stem == device) return true;
+    return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) &&
+           std::isdigit(static_cast<unsigned char>(stem[3]));
 }
 
 std::optional<std::string> SdkTools::PathForFile(const std::string& filename) {

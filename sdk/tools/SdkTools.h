@@ -25,8 +25,11 @@ public:
     // refused with an error line and gives none, so nothing is written outside the SDK's folder.
     static std::optional<std::string> PathForFile(const std::string& filename);
     static std::optional<std::string> PathForFile(const std::string& filename, const PlatformPaths& paths);
-    // Not empty, no separators, not "." or "..", no control characters.
+    // Not empty, at most 255 bytes, no separators or ":", not "." or "..", no control
+    // characters, no trailing dot or space, and no reserved device name.
     static bool IsSafeFileName(const std::string& filename);
+    // "CON", "NUL", "COM1", "LPT1" … (any case, with or without an extension).
+    static bool IsDeviceName(const std::string& filename);
 
     // A store package id: dot-separated words of letters, digits and "_".
     static bool IsPackageId(const std::string& package);

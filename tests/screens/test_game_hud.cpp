@@ -3,10 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/BannerStrip.h"
+#include "platform/core/Application.h"
 #include "platform/core/Transform.h"
 #include "platform/math/NumberFormat.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VirtualControls.h"
 #include "run/RunScreenLinks.h"
@@ -16,6 +20,7 @@
 #include "screens/anim/ScoreAni.h"
 #include "screens/anim/UIMoveAni.h"
 #include "tests/screens/ScreensTest.h"
+#include "tools/uikit/DialGeometry.h"
 
 namespace {
 // The figures panel as the run scene has it, its badge slots taken.
@@ -54,6 +59,47 @@ TEST_F(HudTest, TheNeedleTurnsFrom165At0To10At150AndStaysInside) {
         if (c.speed >= 0) {
             EXPECT_EQ(info->txtCurrentSpeed->text(), c.text) << "speed " << c.speed;
         }
+    }
+}
+
+TEST_F(HudTest, TheNeedleTurnsAboutTheDialsPivotOntoTheDialsMarks) {
+    // The dial is drawn with its marks at the needle's angles about one point of it.
+    using namespace uk::dial;
+    const RectTransform* needle = info->imgIndic->rectTransform();
+    EXPECT_EQ(needle->anchorMin(), needle->anchorMax());
+    EXPECT_NEAR(needle->anchorMin().x, kPivotX / kWidth, 1e-4f);
+    EXPECT_NEAR(needle->anchorMin().y, 1 - kPivotY / kHeight, 1e-4f);
+    EXPECT_EQ(needle->anchoredPosition(), Vector2(0, 0));
+    const RectTransform* dial = needle->transform()->parent()->GetComponent<RectTransform>();
+    EXPECT_NEAR(dial->rect().width / dial->rect().height, kWidth / kHeight, 1e-3f) << "the dial keeps its shape";
+    for (float v = 0; v <= kFullSpeed; v += kMinorStep) {
+        info->UpdateCurrentSpeed(v);
+        EXPECT_NEAR(info->imgIndic->transform()->localEulerAngles().z, AngleOf(v), 1e-3f) << v << " km/h";
+    }
+}
+
+// Where a widget is on the screen, in pixels from the bottom left.
+Rect ScreenRect(GameObject* go) {
+    Vector3 c[4];
+    go->GetComponent<RectTransform>()->GetWorldCorners(c);
+    return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+}
+
+TEST_F(HudTest, TheTopBannerLeavesTheFiguresClearOnEveryScreenShape) {
+    // The banner shows while a run starts (the fly-in, the first-run reminder) over the HUD.
+    GameObject* banner = BannerStrip::Create(AdSize::Banner, AdPosition::Top, AdCreative{}, nullptr)->gameObject();
+    GameObject* strip = banner->transform()->Find("Strip")->gameObject();
+    info->ShowOrHideOverTake(true, 4);
+    for (Vector2 size : {Vector2{854, 480}, Vector2{1280, 720}, Vector2{1920, 1080}, Vector2{800, 480},
+                         Vector2{1024, 768}, Vector2{2400, 1080}}) {
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        driver.Step();
+        Canvas::ForceUpdateCanvases();
+        const Rect top = ScreenRect(strip);
+        for (const Ref<Text>& t : {info->txtScore, info->txtDistance, info->txtCombo})
+            EXPECT_FALSE(ScreenRect(t->gameObject()).Overlaps(top)) << t->gameObject()->name << " at " << size.x
+                                                                    << "x" << size.y;
+        EXPECT_FALSE(ScreenRect(info->imgOverTake->gameObject()).Overlaps(top)) << size.x << "x" << size.y;
     }
 }
 
@@ -229,6 +275,22 @@ TEST_F(ControlsTest, WithoutAClockThePauseAndCameraButtonsMoveUpToTheTimeBox) {
     for (const Ref<Button>& b : {controls->btnPause, controls->btnCamera})
         EXPECT_FLOAT_EQ(UiTransform::LocalPosition(b->transform()).y, boxY) << b->gameObject()->name;
     EXPECT_FLOAT_EQ(UiTransform::LocalPosition(controls->btnCamera->transform()).x, camera.x);
+}
+
+TEST_F(ControlsTest, TheTimeAddedBarsShowOnlyWhileAPickupAddsTime) {
+    info->SetTimeBoxShown(true);
+    driver.Step(2);
+    auto shown = [this] {
+        int n = 0;
+        for (const Ref<Transform>& bg : info->uiMoveAni->BGs) n += bg->gameObject()->activeInHierarchy();
+        return n;
+    };
+    ASSERT_EQ(info->uiMoveAni->BGs.size(), 2u);
+    EXPECT_EQ(shown(), 0) << "before the first pickup";
+    info->EnableUiMoveAni(true);
+    EXPECT_EQ(shown(), 2);
+    info->EnableUiMoveAni(false);
+    EXPECT_EQ(shown(), 0);
 }
 
 TEST_F(ControlsTest, ATimerRunShowsTheTimeBoxWithItsSlideOff) {

@@ -28,8 +28,7 @@ TEST(TextureDecodeTest, RefusesPicturesPastTheLimitsFromTheirHeader) {
         {"gif header", {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x02, 0x38, 0x39, 0x61, 0x02, 0x00, 0x02,
                         0x00, 0xa6, 0x2c, 0x00, 0x00, 0xff, 0x00, 0x00, 0x00, 0xff, 0x7c, 0x51, 0x00,
                         0x02, 0x00, 0xa6, 0x2c, 0x00, 0x00, 0xff, 0x00, 0x00, 0x00, 0xff, 0x7c, 0x51}},
-        {"one side too long", Tga(Texture2D::kMaxSide + 1, 1, 1)},
-        {"too many pixels", Tga(Texture2D::kMaxSide, Texture2D::kMaxSide, 1)},
+        {"too many pixels", Tga(4097, 4096, 1)},
     };
     for (const Case& c : cases) {
         Texture2D t(2, 2);
@@ -37,12 +36,16 @@ TEST(TextureDecodeTest, RefusesPicturesPastTheLimitsFromTheirHeader) {
         EXPECT_EQ(t.width(), 2) << c.what;
         EXPECT_EQ(Texture2D::FromBytes(c.bytes), nullptr) << c.what;
     }
+    // A caller's own bound on the sides is judged from the header too.
+    EXPECT_EQ(Texture2D::FromBytes(Tga(65, 1, 65), 64), nullptr);
+    EXPECT_NE(Texture2D::FromBytes(Tga(64, 1, 64), 64), nullptr);
 }
 
 TEST(TextureDecodeTest, DecodesPicturesWithinTheLimits) {
-    auto wide = Texture2D::FromBytes(Tga(Texture2D::kMaxSide, 1, Texture2D::kMaxSide));
+    // A long side is fine while the pixels stay within the limit.
+    auto wide = Texture2D::FromBytes(Tga(8192, 1, 8192));
     ASSERT_NE(wide, nullptr);
-    EXPECT_EQ(wide->width(), Texture2D::kMaxSide);
+    EXPECT_EQ(wide->width(), 8192);
     auto small = Texture2D::FromBytes(Tga(3, 2, 6));
     ASSERT_NE(small, nullptr);
     auto png = Texture2D::FromBytes(small->EncodeToPNG());

@@ -8,6 +8,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LinkText.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
+#include "platform/ui/UiMesh.h"
 #include "tests/platform/ui/UiTest.h"
 
 namespace {
@@ -94,6 +97,67 @@ TEST_F(WidgetTest, TheTintFollowsHoverPressAndDisabling) {
     b->interactable(false);
     settle();
     EXPECT_EQ(g->tintColor(), Color::gray());
+}
+
+TEST_F(WidgetTest, ASpriteSwapButtonShowsEachStatesPictureAndItsOwnWhenNormal) {
+    Button* b = DefaultControls::CreateButton("b", canvas->transform(), "Go", {100, 40});
+    auto* img = b->GetComponent<Image>();
+    auto picture = [] { return Sprite::Create(std::make_shared<Texture2D>(4, 4)); };
+    const auto normal = picture();
+    img->sprite(normal);
+    SpriteState states{nullptr, picture(), picture(), picture()};
+    b->spriteState(states);
+    b->transition(Selectable::Transition::SpriteSwap);
+    driver.Step();
+    EXPECT_EQ(img->overrideSprite(), normal);
+    Input::FeedMouseMove(centre);
+    driver.Step();
+    EXPECT_EQ(img->overrideSprite(), normal) << "no hover picture: its own";
+    Input::FeedMouseButton(0, true, centre);
+    driver.Step();
+    EXPECT_EQ(img->overrideSprite(), states.pressedSprite);
+    Input::FeedMouseButton(0, false, centre);
+    Input::FeedMouseMove({5, 5});
+    driver.Step();
+    EventSystem::SetSelectedGameObject(b->gameObject());
+    driver.Step();
+    EXPECT_EQ(img->overrideSprite(), states.selectedSprite);
+    b->interactable(false);
+    driver.Step();
+    EXPECT_EQ(img->overrideSprite(), states.disabledSprite);
+    EXPECT_EQ(img->sprite(), normal) << "the image keeps its own sprite";
+    EXPECT_EQ(img->tintColor(), Color::white()) << "a swap does not tint";
+}
+
+TEST_F(WidgetTest, ASlicedImageKeepsItsCornersAndStretchesTheRest) {
+    // A 40 × 40 picture at 200 pixels per unit (20 × 20 units) with 10-pixel borders.
+    auto tex = std::make_shared<Texture2D>(40, 40);
+    auto sprite = Sprite::Create(tex, {0, 0, 40, 40}, {0.5f, 0.5f}, 200);
+    sprite->border({10, 10, 10, 10});
+    struct Case {
+        Vector2 size;
+        float corner;   // units each border takes
+        size_t cells;   // too small for its borders: the corners alone, shrunk to fit
+    };
+    for (Case c : {Case{{100, 40}, 5, 9}, Case{{300, 200}, 5, 9}, Case{{6, 6}, 3, 4}}) {
+        Image* img = DefaultControls::CreateImage("panel", canvas->transform(), c.size);
+        img->sprite(sprite);
+        img->type(Image::Type::Sliced);
+        UiMesh mesh;
+        img->BuildMesh(mesh);
+        ASSERT_EQ(mesh.polygons.size(), c.cells) << c.size.x;
+        const Rect r = img->rectTransform()->rect();
+        // The first cell is the bottom-left corner, the last the top-right.
+        const UiPolygon& first = mesh.polygons.front();
+        EXPECT_FLOAT_EQ(first.vertices[2].position.x - r.x, c.corner) << c.size.x;
+        EXPECT_FLOAT_EQ(first.vertices[2].position.y - r.y, c.corner) << c.size.x;
+        EXPECT_FLOAT_EQ(first.vertices[0].uv.y, 1.0f);                  // the picture's bottom edge
+        EXPECT_FLOAT_EQ(first.vertices[2].uv.x, 0.25f);                 // 10 of 40 pixels in
+        const UiPolygon& last = mesh.polygons.back();
+        EXPECT_FLOAT_EQ(last.vertices[2].position.x, r.xMax()) << c.size.x;
+        EXPECT_FLOAT_EQ(last.vertices[2].position.y, r.yMax()) << c.size.x;
+        EXPECT_FLOAT_EQ(r.xMax() - last.vertices[0].position.x, c.corner) << c.size.x;
+    }
 }
 
 // ---- Toggle ----

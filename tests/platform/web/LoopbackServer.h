@@ -26,6 +26,8 @@ public:
         server.set_keep_alive_max_count(1);   // close after each answer: stop() need not wait
         port_ = server.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server.listen_after_bind(); });
+        // A stop() before the accept loop runs would be lost and the join would hang.
+        while (port_ > 0 && !server.is_running()) std::this_thread::yield();
     }
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 

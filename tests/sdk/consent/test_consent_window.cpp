@@ -9,10 +9,13 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "sdk/consent/SdkGDPRConsentDialog.h"
 #include "sdk/consent/TermsOfServiceDialog.h"
 #include "tests/platform/render/WindowFixture.h"
@@ -78,6 +81,34 @@ TEST_F(ConsentWindowTest, TheConsentAndTermsDialogsDrawTheirBoxesOverTheGame) {
     ASSERT_TRUE(termsShot);
     EXPECT_FALSE(Near(termsShot->GetPixel(kWidth / 2, kHeight / 2), kGame));
     EXPECT_GT(Detail(*termsShot), Detail(*plain) + 3);
+}
+
+TEST_F(ConsentWindowTest, TheDialogsWearTheUiKit) {
+    for (bool consentDialog : {true, false}) {
+        GameObject* dialog = nullptr;
+        if (consentDialog)
+            dialog = SdkGDPRConsentDialog::Show({"https://game.example.com/privacy"}, nullptr)->gameObject();
+        else
+            dialog = TermsOfServiceDialog::Show("https://game.example.com/terms", "https://game.example.com/privacy",
+                                                nullptr)->gameObject();
+        auto shot = Shot(consentDialog ? "consent_kit" : "terms_kit");
+        ASSERT_TRUE(shot);
+        Transform* box = dialog->transform()->root()->Find("Mask/Box");
+        ASSERT_TRUE(box);
+        const Image* face = box->GetComponent<Image>();
+        ASSERT_TRUE(face->sprite()) << "a kit panel";
+        EXPECT_EQ(face->type(), Image::Type::Sliced);
+        // Cream, not the plain white box it replaced.
+        EXPECT_FALSE(Near(shot->GetPixel(kWidth / 2, kHeight / 2), Color::white(), 0.04f));
+        const std::vector<Button*> buttons = box->GetComponentsInChildren<Button>();
+        ASSERT_FALSE(buttons.empty());
+        for (Button* b : buttons) {
+            EXPECT_TRUE(b->GetComponent<Image>()->sprite()) << b->gameObject()->name;
+            EXPECT_EQ(b->transition(), Selectable::Transition::SpriteSwap) << b->gameObject()->name;
+        }
+        Destroy(dialog->transform()->root()->gameObject());
+        driver.Step();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// A recorded run: what it started from and every frame's time and input, enough to play
+// the same run again (a run is deterministic given these). The file is JSON lines:
+//   {"rushlane_replay": <format>, "game": "<version>", ...header...}
+//   [frame ns] or [frame ns, throttle, brake, steer, boost]     one line per frame
+//   {"result": {...the run's figures...}}
+// Frames are those of the run scene from its first one on; a frame without controls is
+// one where nobody touched the pedals (the fly-in, a countdown, the slide after a crash).
+// A file from another format or game version is refused, never played: the same inputs
+// drive a different run on a different game.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/AppOptions.h"
+#include "app/DriveScript.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+struct ReplayFrame {
+    int64_t dtNs = 0;                        // the frame's real (unscaled) time
+    std::optional<DriveControls> controls;   // held this frame; empty: none
+};
+
+struct Replay {
+    static constexpr int kFormat = 1;
+    // Files larger than this are refused before they are read (an hour at 1000 frames
+    // a second stays far below it).
+    static constexpr size_t kMaxBytes = size_t{256} << 20;
+
+    std::string game;   // the version of the game that recorded it
+    // The run's choices: map, mode, car, seed, frame rate, length, traffic, continues,
+    // the simulated advertising network and the consent answer. (driver, prefs and
+    // events are not part of a run.)
+    SimOptions run;
+    std::string driver;                                  // who drove (for the reader)
+    std::map<std::string, PlayerPrefs::Value> profile;   // every stored value at launch
+    nlohmann::json car;        // the chosen car's paint and upgrade levels (for the reader)
+    std::vector<ReplayFrame> frames;
+    nlohmann::json result;     // the figures the run ended with
+
+    // Writes the file; an error message, or empty.
+    std::string Save(const std::string& path) const;
+    // Reads a file; nullopt with `error` set for a file that is missing, not a regular
+    // file, too large, damaged, or from another format or game version.
+    static std::optional<Replay> Load(const std::string& path, std::string& error);
+    static std::optional<Replay> Parse(const std::string& text, std::string& error);
+};

@@ -1,0 +1,45 @@
+// A headless run only plays the game: the sound clips it starts are timed, never decoded,
+// and the vehicles on the road are bare nodes without meshes. The figures are the same as
+// with a window (the sim checks compare them over seeds, maps and modes).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/SimRunner.h"
+#include "platform/audio/ClipDecoder.h"
+#include "platform/core/Engine.h"
+#include "platform/render/MeshRenderer.h"
+#include "run/CarAI.h"
+#include "run/LineCarControl.h"
+#include "run/PoliceCar.h"
+
+TEST(HeadlessRun, DecodesNoSoundAndBuildsNoVehicleArt) {
+    SimOptions o;
+    o.map = 2;   // the map with the police car
+    o.driver = "autopilot";
+    o.seconds = 20;
+    o.seed = 3;
+    SimRunner runner(o);
+    const uint64_t decodedBefore = ClipDecoder::decodedCount();
+    int vehicles = 0, drawn = 0;
+    bool looked = false;
+    runner.onRunFrame = [&](double t) {
+        if (looked || t < 10) return;   // by now the road is full of traffic
+        looked = true;
+        auto count = [&](Component* c) {
+            ++vehicles;
+            drawn += static_cast<int>(c->GetComponentsInChildren<MeshRenderer>(true).size());
+        };
+        for (LineCarControl* c : FindObjectsOfType<LineCarControl>(true)) count(c);
+        for (CarAI* c : FindObjectsOfType<CarAI>(true)) count(c);
+        for (PoliceCar* c : FindObjectsOfType<PoliceCar>(true)) count(c);
+    };
+    testing::internal::CaptureStdout();
+    const int code = runner.Run();
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(code, 0) << out;
+    ASSERT_TRUE(looked);
+    EXPECT_GT(vehicles, 6) << "the player, the pooled traffic and the police";
+    EXPECT_EQ(drawn, 0) << "mesh renderers on the vehicles of a headless run";
+    EXPECT_EQ(ClipDecoder::decodedCount(), decodedBefore) << "sound clips decoded by a headless run";
+}

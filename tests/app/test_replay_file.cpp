@@ -1,0 +1,135 @@
+// The replay file: a recording read back is the recording written, and a damaged or
+// foreign file is refused with a message that says what is wrong.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/Replay.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+Replay Sample() {
+    Replay r;
+    r.game = RUSHLANE_VERSION;
+    r.run.map = 2;
+    r.run.mode = "Timer";
+    r.run.car = 5;
+    r.run.seed = 18446744073709551615ull;   // all 64 bits
+    r.run.fps = 144;
+    r.run.seconds = 12.5;
+    r.run.continues = 1;
+    r.run.ads = {0.25f, 1.5f, "skip"};
+    r.run.consent = "decline";
+    r.profile = {{"STR_COINS", std::string("1200")}, {"INT_SPEEDLEVEL3", int32_t{4}}, {"volume", 0.1f}};
+    r.frames = {{6944444, std::nullopt}, {6944445, DriveControls{1.0f, 0, -0.3f, true}}, {6944444, DriveControls{0.0f, 1, 1.0f, false}}};
+    r.result = {{"score", 617}};
+    return r;
+}
+
+std::string Saved(const Replay& r) {
+    const fs::path path = fs::path(testing::TempDir()) / "replay_file_test.rlr";
+    EXPECT_EQ(r.Save(path.string()), "");
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& l : lines) text += l + "\n";
+    return text;
+}
+}  // namespace
+
+TEST(ReplayFile, ReadsBackWhatItWrote) {
+    const Replay want = Sample();
+    std::string error;
+    const std::optional<Replay> got = Replay::Parse(Saved(want), error);
+    ASSERT_TRUE(got) << error;
+    EXPECT_EQ(got->run.seed, want.run.seed);
+    EXPECT_EQ(got->run.map, 2);
+    EXPECT_EQ(got->run.mode, "Timer");
+    EXPECT_EQ(got->run.fps, 144);
+    EXPECT_EQ(got->run.seconds, 12.5);
+    EXPECT_EQ(got->run.ads.user, "skip");
+    EXPECT_EQ(got->run.ads.fill, 0.25f);
+    EXPECT_EQ(got->run.consent, "decline");
+    EXPECT_EQ(got->profile, want.profile);
+    ASSERT_EQ(got->frames.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(got->frames[i].dtNs, want.frames[i].dtNs);
+        ASSERT_EQ(got->frames[i].controls.has_value(), want.frames[i].controls.has_value());
+        if (!want.frames[i].controls) continue;
+        EXPECT_EQ(got->frames[i].controls->throttle, want.frames[i].controls->throttle);
+        EXPECT_EQ(got->frames[i].controls->brake, want.frames[i].controls->brake);
+        EXPECT_EQ(got->frames[i].controls->steer, want.frames[i].controls->steer);   // a float, exactly
+        EXPECT_EQ(got->frames[i].controls->boost, want.frames[i].controls->boost);
+    }
+    EXPECT_EQ(got->result, want.result);
+}
+
+TEST(ReplayFile, RefusesDamagedAndForeignFiles) {
+    const std::vector<std::string> good = Lines(Saved(Sample()));
+    ASSERT_EQ(good.size(), 5u);   // header, three frames, result
+    auto with = [&](size_t index, const std::string& line) {
+        auto lines = good;
+        lines[index] = line;
+        return Join(lines);
+    };
+    auto header = [&](const std::string& from, const std::string& to) {
+        std::string h = good[0];
+        const size_t at = h.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return with(0, h.replace(at, from.size(), to));
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", "is empty"},
+        {"not JSON", "\x89PNG\r\n", "is not a Rushlane replay"},
+        {"another format", header("\"rushlane_replay\":1", "\"rushlane_replay\":2"), "another replay format"},
+        {"another game version", header(std::string("\"game\":\"") + RUSHLANE_VERSION, "\"game\":\"9.9.9"),
+         "recorded by Rushlane 9.9.9 and cannot be played"},
+        {"a seed that is no number", header("\"seed\":\"18446744073709551615\"", "\"seed\":\"-1\""), "seed is damaged"},
+        {"a frame rate out of range", header("\"fps\":144", "\"fps\":0"), "out of range"},
+        {"a profile value of an unknown kind", header("[\"int\",4]", "[\"long\",4]"), "INT_SPEEDLEVEL3"},
+        {"more frames than the file holds", header("\"frames\":3", "\"frames\":100000000"), "cannot hold"},
+        {"a frame missing", Join({good[0], good[1], good[2]}), "cut short at frame 3 of 3"},
+        {"a frame that is not JSON", with(2, "[6944445,1.0,"), "damaged at frame 2: not JSON"},
+        {"a steer beyond full lock", with(2, "[6944445,1.0,0,-1.5,true]"), "damaged at frame 2: controls out of range"},
+        {"a negative frame time", with(1, "[-5]"), "damaged at frame 1"},
+        {"no result", Join({good[0], good[1], good[2], good[3]}), "no result"},
+        {"something after the result", Join(good) + "[1]\n", "goes on after its result"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Replay::Parse(c.text, error)) << c.name;
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.name << ": " << error;
+    }
+}
+
+TEST(ReplayFile, LoadChecksTheFileBeforeReadingIt) {
+    std::string error;
+    EXPECT_FALSE(Replay::Load(testing::TempDir(), error));   // a folder
+    EXPECT_NE(error.find("cannot read the replay"), std::string::npos) << error;
+}
+
+TEST(ReplayFile, AFailedSaveLeavesNoFileBehind) {
+    const fs::path dir = fs::path(testing::TempDir()) / "no_such_folder_for_replays";
+    EXPECT_NE(Sample().Save((dir / "run.rlr").string()), "");
+    EXPECT_FALSE(fs::exists(dir));
+}
