@@ -5,6 +5,8 @@
 #   STDERR      a regular expression stderr must match
 #   ONE_LINE    ON: stderr must be a single line
 #   REPEAT      ON: run twice and require the same JSON apart from wall_ms
+#   BARE        ON: run again over an empty asset folder (no sound files, no art) and
+#               require the same JSON apart from wall_ms
 #   EXPECT      "key>value", "key<value" or "key=value" checks on the JSON, separated by "|"
 #               (booleans read ON / OFF, as string(JSON) gives them)
 string(REPLACE "|" ";" args "${ARGS}")
@@ -13,7 +15,7 @@ if(NOT DEFINED EXIT)
 endif()
 
 function(run_sim out_var)
-  execute_process(COMMAND ${SIM} sim ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  execute_process(COMMAND ${launch} ${SIM} sim ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL EXIT)
     message(FATAL_ERROR "exit code ${rc}, expected ${EXIT}\nstdout: ${out}\nstderr: ${err}")
   endif()
@@ -29,6 +31,7 @@ function(run_sim out_var)
   set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()
 
+set(launch "")
 run_sim(json)
 if(NOT EXIT EQUAL 0)
   if(NOT json STREQUAL "")
@@ -93,11 +96,26 @@ foreach(check ${checks})
   endif()
 endforeach()
 
+# Fails with `why` unless two runs printed the same figures (wall_ms aside).
+function(require_same_run a b why)
+  string(REGEX REPLACE "\"wall_ms\":[0-9]+" "" first "${a}")
+  string(REGEX REPLACE "\"wall_ms\":[0-9]+" "" second "${b}")
+  if(NOT first STREQUAL second)
+    message(FATAL_ERROR "${why}:\n${first}\n${second}")
+  endif()
+endfunction()
+
 if(REPEAT)
   run_sim(again)
-  string(REGEX REPLACE "\"wall_ms\":[0-9]+" "" first "${json}")
-  string(REGEX REPLACE "\"wall_ms\":[0-9]+" "" second "${again}")
-  if(NOT first STREQUAL second)
-    message(FATAL_ERROR "the same seed gave different runs:\n${first}\n${second}")
-  endif()
+  require_same_run("${json}" "${again}" "the same seed gave different runs")
+endif()
+
+if(BARE)
+  set(bare "${CMAKE_CURRENT_BINARY_DIR}/sim_bare_assets")
+  file(REMOVE_RECURSE "${bare}")
+  file(MAKE_DIRECTORY "${bare}")
+  set(launch ${CMAKE_COMMAND} -E env "RUSHLANE_ASSETS=${bare}")
+  run_sim(without)
+  file(REMOVE_RECURSE "${bare}")
+  require_same_run("${json}" "${without}" "the run came out differently without the asset files")
 endif()
