@@ -9,6 +9,9 @@
 #include "run/SoundManager.h"
 
 namespace {
+// Sets the engine loop's start-offset stream apart from the run's own seed.
+constexpr uint64_t kLoopOffsetSalt = 0x656e67696e65ull;
+
 bool StoredMute() { return SetManager::Instance ? SetManager::Instance->SoundMute() : Set::Read().mute; }
 }  // namespace
 
@@ -30,9 +33,12 @@ void LineCarAudio::Start() {
     source->playOnAwake(false);
     source->clip(m_AudioClip);
     source->loop(true);
-    // Cars side by side should not drone in step.
+    // The loop starts at a point of its own seed, not at the clip's start. The draw comes from a
+    // stream of its own: the game's stream decides the traffic, which must not move with
+    // whether the clip's file exists (a headless run or a bare install has none).
     if (m_AudioClip && m_AudioClip->length() > 0.0f) {
-        float at = Random::Range(0.0f, m_AudioClip->length());
+        Random::Stream offset(Random::seed() ^ kLoopOffsetSalt);
+        float at = offset.Range(0.0f, m_AudioClip->length());
         source->time(at < m_AudioClip->length() ? at : 0.0f);
     }
     // A run that opens frozen (behind the first-run reminder) has switched every source

@@ -7,6 +7,8 @@
 #   STDERR      a regular expression stderr must match
 #   ONE_LINE    ON: stderr must be a single line
 #   REPEAT      ON: run twice and require the same JSON apart from wall_ms
+#   BARE        ON: run again over an empty asset folder (no sound files, no art) and
+#               require the same JSON apart from wall_ms
 #   EXPECT      "key>value", "key<value" or "key=value" checks on the JSON, separated by "|";
 #               a key may be a path of keys and array indices joined by "." (lines.2.found);
 #               booleans read ON / OFF and null as empty, as string(JSON) gives them
@@ -19,7 +21,7 @@ if(NOT DEFINED SUBCOMMAND)
 endif()
 
 function(run_sim out_var)
-  execute_process(COMMAND ${SIM} ${SUBCOMMAND} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  execute_process(COMMAND ${launch} ${SIM} ${SUBCOMMAND} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL EXIT)
     message(FATAL_ERROR "exit code ${rc}, expected ${EXIT}\nstdout: ${out}\nstderr: ${err}")
   endif()
@@ -35,6 +37,7 @@ function(run_sim out_var)
   set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()
 
+set(launch "")
 run_sim(json)
 if(NOT EXIT EQUAL 0 AND NOT (SUBCOMMAND STREQUAL "ui" AND EXIT EQUAL 1))
   if(NOT json STREQUAL "")
@@ -107,11 +110,26 @@ foreach(check ${checks})
   endif()
 endforeach()
 
+# Fails with `why` unless two runs printed the same figures (wall_ms aside).
+function(require_same_run a b why)
+  string(REGEX REPLACE "\"wall_ms\":[0-9]+" "" first "${a}")
+  string(REGEX REPLACE "\"wall_ms\":[0-9]+" "" second "${b}")
+  if(NOT first STREQUAL second)
+    message(FATAL_ERROR "${why}:\n${first}\n${second}")
+  endif()
+endfunction()
+
 if(REPEAT)
   run_sim(again)
-  string(REGEX REPLACE "\"wall_ms\":[0-9]+" "" first "${json}")
-  string(REGEX REPLACE "\"wall_ms\":[0-9]+" "" second "${again}")
-  if(NOT first STREQUAL second)
-    message(FATAL_ERROR "the same seed gave different runs:\n${first}\n${second}")
-  endif()
+  require_same_run("${json}" "${again}" "the same seed gave different runs")
+endif()
+
+if(BARE)
+  set(bare "${CMAKE_CURRENT_BINARY_DIR}/sim_bare_assets")
+  file(REMOVE_RECURSE "${bare}")
+  file(MAKE_DIRECTORY "${bare}")
+  set(launch ${CMAKE_COMMAND} -E env "RUSHLANE_ASSETS=${bare}")
+  run_sim(without)
+  file(REMOVE_RECURSE "${bare}")
+  require_same_run("${json}" "${without}" "the run came out differently without the asset files")
 endif()
