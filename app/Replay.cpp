@@ -113,7 +113,7 @@ std::string ReadRun(const json& h, SimOptions& run) {
 }
 }  // namespace
 
-std::string Replay::Save(const std::string& path) const {
+std::string Replay::Save(const std::string& path, size_t maxBytes) const {
     json header;
     header["rushlane_replay"] = kFormat;
     header["game"] = game;
@@ -134,13 +134,19 @@ std::string Replay::Save(const std::string& path) const {
     header["frames"] = frames.size();
 
     // Written beside the target and moved over it, so a failed write leaves no half file.
+    std::string text = header.dump() + '\n';
+    for (const ReplayFrame& f : frames) {
+        text += FrameJson(f).dump() + '\n';
+        if (text.size() > maxBytes) break;
+    }
+    text += json{{"result", result}}.dump() + '\n';
+    if (text.size() > maxBytes)
+        return "the replay '" + path + "' would be larger than " + std::to_string(maxBytes) + " bytes: not written";
     const std::string temp = path + ".part";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) return "cannot write the replay '" + path + "'";
-        out << header.dump() << '\n';
-        for (const ReplayFrame& f : frames) out << FrameJson(f).dump() << '\n';
-        out << json{{"result", result}}.dump() << '\n';
+        out << text;
         out.flush();
         if (!out) {
             std::remove(temp.c_str());

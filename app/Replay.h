@@ -42,8 +42,9 @@ struct Replay {
     std::vector<ReplayFrame> frames;
     nlohmann::json result;     // the figures the run ended with
 
-    // Writes the file; an error message, or empty.
-    std::string Save(const std::string& path) const;
+    // Writes the file (beside it first, then moved over it, so a reader never sees half a
+    // file); an error message, or empty. A recording longer than `maxBytes` is not written.
+    std::string Save(const std::string& path, size_t maxBytes = kMaxBytes) const;
     // Reads a file; nullopt with `error` set for a file that is missing, not a regular
     // file, too large, damaged, or from another format or game version.
     static std::optional<Replay> Load(const std::string& path, std::string& error);
