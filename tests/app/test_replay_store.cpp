@@ -15,7 +15,7 @@ Replay Recorded(const std::string& mode, int score) {
     Replay r;
     r.game = RUSHLANE_VERSION;
     r.run.mode = mode;
-    r.frames = {{16666667, std::nullopt}, {16666667, DriveControls{1.0f, 0, 0.5f, false}}};
+    r.frames = {{16666667, std::nullopt, std::nullopt}, {16666667, DriveControls{1.0f, 0, 0.5f, false}, std::nullopt}};
     r.result = {{"score", score}};
     return r;
 }
@@ -62,7 +62,7 @@ TEST(ReplayStore, ARunPastTheCapLeavesTheKeptFilesAlone) {
     fs::remove_all(data);
     ASSERT_EQ(ReplayStore::Keep(Recorded("One", 500), data, true), "");
     Replay big = Recorded("One", 900);
-    big.frames.resize(10000, {16666667, DriveControls{1.0f, 0, 0.25f, true}});
+    big.frames.resize(10000, {16666667, DriveControls{1.0f, 0, 0.25f, true}, std::nullopt});
     const std::string error = ReplayStore::Keep(big, data, true, 4096);
     EXPECT_NE(error.find("larger than 4096 bytes"), std::string::npos) << error;
     EXPECT_EQ(ScoreIn(ReplayStore::LastFile(data)), 500);
