@@ -173,6 +173,9 @@ std::string Replay::Save(const std::string& path, size_t maxBytes) const {
         for (uint64_t w : random->words) words.push_back(std::to_string(w));
         header["random"] = {{"seed", std::to_string(random->seed)}, {"words", words}};
     }
+    if (clock)
+        header["clock"] = {{"real_ns", clock->realNs}, {"game_ns", clock->gameNs}, {"fixed_ns", clock->fixedNs},
+                           {"frame", clock->frame}, {"scale", clock->scale}};
     header["frames"] = frames.size();
 
     // Written beside the target and moved over it, so a failed write leaves no half file.
@@ -270,6 +273,17 @@ std::optional<Replay> Replay::Parse(const std::string& text, std::string& error)
             return std::nullopt;
         }
         r.random = state;
+    }
+    if (header.contains("clock")) {
+        const json& c = header["clock"];
+        auto ns = [&](const char* key) { return c.is_object() && c.contains(key) && c[key].is_number_integer() && c[key].get<int64_t>() >= 0; };
+        if (!ns("real_ns") || !ns("game_ns") || !ns("fixed_ns") || !ns("frame") || !c.contains("scale") ||
+            !c["scale"].is_number() || !(c["scale"].get<float>() >= 0 && c["scale"].get<float>() <= 100)) {
+            error = "is damaged: the header's clock is damaged";
+            return std::nullopt;
+        }
+        r.clock = Time::Stand{c["real_ns"].get<int64_t>(), c["game_ns"].get<int64_t>(), c["fixed_ns"].get<int64_t>(),
+                        c["frame"].get<int64_t>(), c["scale"].get<float>()};
     }
     if (header.contains("driver") && header["driver"].is_string()) r.driver = header["driver"].get<std::string>();
     if (header.contains("car_state")) r.car = header["car_state"];

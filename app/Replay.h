@@ -19,6 +19,7 @@
 
 #include "app/AppOptions.h"
 #include "app/DriveScript.h"
+#include "platform/core/Time.h"
 #include "platform/math/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -56,6 +57,8 @@ struct Replay {
     // A run recorded in the window starts from where the engine's random source stood at
     // the run scene's load (its frames then carry the car's input); empty: from `run.seed`.
     std::optional<Random::State> random;
+    // ... and where the engine's clock stood then (its time and fixed-step phase).
+    std::optional<Time::Stand> clock;
     std::vector<ReplayFrame> frames;
     nlohmann::json result;     // the figures the run ended with
 

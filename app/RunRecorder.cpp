@@ -57,6 +57,7 @@ std::optional<int32_t> StoredBest(const std::string& mode) {
 RunRecorder::RunRecorder(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {
     loading_ = SceneManager::AddSceneLoading([this](const std::string&) {
         random_ = Random::Save();
+        clock_ = Time::Save();
         profile_ = PlayerPrefs::All();
     });
     listener_ = SceneManager::AddSceneLoaded([this](const std::string& name) { Start(name); });
@@ -80,6 +81,7 @@ void RunRecorder::Start(const std::string& scene) {
     r.run.seed = Random::seed();
     r.run.untilCrash = true;   // played until the crash the recording ends at
     r.random = random_;
+    r.clock = clock_;
     r.driver = "player";
     r.profile = profile_;
     r.car = RunFigures::CarState(*cars->currentCar);

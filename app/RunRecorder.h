@@ -39,6 +39,7 @@ private:
     int listener_ = -1;
     int loading_ = -1;
     Random::State random_;   // as the last scene began to load
+    Time::Stand clock_;
     std::map<std::string, PlayerPrefs::Value> profile_;
     std::optional<Replay> rec_;
     std::string scene_;

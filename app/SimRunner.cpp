@@ -256,10 +256,12 @@ int SimRunner::Run() {
         loadFrame = true;   // this frame is not the run's: its end is not the first recorded one
         if (onRunSceneLoaded) onRunSceneLoaded();
     });
-    // A window recording picks up where the engine's random source stood as its run
-    // scene began to load.
+    // A window recording picks up where the engine's random source and clock stood as
+    // its run scene began to load.
     int loading = SceneManager::AddSceneLoading([&](const std::string& name) {
-        if (name == runScene && replay && replay->random) Random::Restore(*replay->random);
+        if (name != runScene || !replay) return;
+        if (replay->random) Random::Restore(*replay->random);
+        if (replay->clock) Time::Restore(*replay->clock);
     });
     clock.afterFrame = [&] {
         if (driver && !loadFrame) driver->EndOfFrame();

@@ -79,17 +79,19 @@ TEST(ReplayFile, ReadsBackWhatItWrote) {
     EXPECT_EQ(got->result, want.result);
 }
 
-// A run recorded in the window: the random source where it stood at the run's load and
+// A run recorded in the window: the random source and the clock where they stood at the run's load and
 // the car's input at every frame's end, every bit of both kept.
 TEST(ReplayFile, KeepsAWindowRunsRandomStateAndCarInput) {
     Replay want = Sample();
     want.random = Random::State{42, {18446744073709551615ull, 1, 0, 9007199254740993ull}};
+    want.clock = Time::Stand{912345678901, 900000000007, 900000000000, 54321, 0.5f};
     want.frames = {{16683001, std::nullopt, CarInput{}},
                    {16650999, std::nullopt, CarInput{-0.123456789f, 1.0f, 1, true, true}}};
     std::string error;
     const std::optional<Replay> got = Replay::Parse(Saved(want), error);
     ASSERT_TRUE(got) << error;
     EXPECT_EQ(got->random, want.random);
+    EXPECT_EQ(got->clock, want.clock);
     ASSERT_EQ(got->frames.size(), 2u);
     for (size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(got->frames[i].dtNs, want.frames[i].dtNs);
@@ -110,6 +112,7 @@ TEST(ReplayFile, KeepsAWindowRunsRandomStateAndCarInput) {
     } cases[] = {
         {replaced(0, "\"42\"", "42"), "random state is damaged"},
         {replaced(0, "\"9007199254740993\"]", "\"1\",\"2\"]"), "random state is damaged"},
+        {replaced(0, "\"fixed_ns\":900000000000", "\"fixed_ns\":-1"), "clock is damaged"},
         {replaced(2, "-0.123456789", "-2"), "car input out of range"},
         {replaced(2, ",true,true]", ",true]"), "damaged car input"},
     };

@@ -65,9 +65,7 @@ nlohmann::json RecordedRun(const SimOptions& o, const fs::path& data) {
 }
 }  // namespace
 
-// Not yet passing: the played-back run comes within a few milliseconds of its crash and a
-// few metres of its distance, but not to the same figures; left off until it does.
-TEST(WindowRecording, DISABLED_AKeptRunPlaysBackToItsFigures) {
+TEST(WindowRecording, AKeptRunPlaysBackToItsFigures) {
     const fs::path data = fs::path(testing::TempDir()) / "window_recording";
     fs::remove_all(data);
     for (const char* mode : {"One", "Two", "Timer"}) {
