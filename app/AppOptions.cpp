@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
+
+#include "platform/core/DateTime.h"
 
 namespace {
 // A whole text as a finite number: "0.5abc", "nan" and "inf" are not numbers of seconds
@@ -65,6 +68,20 @@ std::string SeedError(const std::string& text) {
         return "must be a whole number from 0 to 18446744073709551615";
     return {};
 }
+
+// The options `sim` and `ui` share; `ads` takes the raw --ads text, checked after parsing.
+// Returns those that choose the run (a replay takes them from its file instead).
+std::vector<CLI::Option*> AddBootOptions(CLI::App* cmd, BootOptions& b, std::string& ads) {
+    std::vector<CLI::Option*> choices;
+    choices.push_back(cmd->add_option("--seed", b.seed, "Random seed (0 to 2^64 - 1)")->check(SeedError));
+    choices.push_back(cmd->add_option("--fps", b.fps, "Frame rate of the virtual clock")->check(CLI::Range(1, 1000)));
+    choices.push_back(cmd->add_option("--prefs", b.prefs, "Preferences folder (default: a fresh temporary one)"));
+    cmd->add_option("--events", b.events, "Write analytics events to this file");
+    choices.push_back(cmd->add_option("--ads", ads, "Simulated ad network: fill=F,latency=S,user=watch|skip|close"));
+    choices.push_back(cmd->add_option("--consent", b.consent, "accept, decline or none")
+                          ->check(CLI::IsMember({"accept", "decline", "none"})));
+    return choices;
+}
 }  // namespace
 
 ParseResult ParseAppOptions(int argc, char** argv) {
@@ -89,13 +106,11 @@ ParseResult ParseAppOptions(int argc, char** argv) {
     auto* sim = app.add_subcommand("sim", "Run the game headless and print the run's figures as JSON");
     auto& s = o.simOptions;
     std::string ads;
-    std::vector<CLI::Option*> choices;
+    std::vector<CLI::Option*> choices = AddBootOptions(sim, s, ads);
     choices.push_back(sim->add_option("--map", s.map, "Map id")->check(CLI::Range(0, 3)));
     choices.push_back(sim->add_option("--mode", s.mode, "One, Two, Timer or No")->check(CLI::IsMember({"One", "Two", "Timer", "No"})));
     choices.push_back(sim->add_option("--car", s.car, "Car id")->check(CLI::NonNegativeNumber));
     choices.push_back(sim->add_option("--seconds", s.seconds, "Game seconds after the first countdown")->check(SecondsError));
-    choices.push_back(sim->add_option("--seed", s.seed, "Random seed (0 to 2^64 - 1)")->check(SeedError));
-    choices.push_back(sim->add_option("--fps", s.fps, "Frame rate of the virtual clock")->check(CLI::Range(1, 1000)));
     choices.push_back(sim->add_option("--driver", s.driver, "idle, throttle, autopilot or script:FILE")
         ->check([](const std::string& d) -> std::string {
             if (d == "idle" || d == "throttle" || d == "autopilot") return {};
@@ -109,30 +124,40 @@ ParseResult ParseAppOptions(int argc, char** argv) {
     choices.push_back(sim->add_flag("--no-traffic", s.noTraffic, "Keep the lane spawners off"));
     choices.push_back(
         sim->add_option("--continues", s.continues, "Continue offers to accept")->check(CLI::NonNegativeNumber));
-    choices.push_back(sim->add_option("--ads", ads, "Simulated ad network: fill=F,latency=S,user=watch|skip|close"));
-    choices.push_back(sim->add_option("--consent", s.consent, "accept, decline or none")
-                          ->check(CLI::IsMember({"accept", "decline", "none"})));
-    // A replay starts from the profile it recorded, in a fresh temporary folder.
-    choices.push_back(sim->add_option("--prefs", s.prefs, "Preferences folder (default: a fresh temporary one)"));
-    sim->add_option("--events", s.events, "Write analytics events to this file");
     sim->add_option("--record", s.record, "Write a replay of the run to this file");
+    // A replay takes its choices from the file and starts from the profile it recorded, in
+    // a fresh temporary folder.
     auto* replay = sim->add_option("--replay", s.replay,
                                    "Play a recorded run again (its choices come from the file) and print its figures");
     for (CLI::Option* choice : choices) replay->excludes(choice);
 
+    auto* ui = app.add_subcommand("ui", "Play a script of taps, waits, drags and keys through the menus and print the profile as JSON");
+    auto& u = o.uiOptions;
+    std::string uiAds;
+    AddBootOptions(ui, u, uiAds);
+    ui->add_option("--script", u.script, "JSON lines: tap, drag, wait, until_scene, key")->required();
+    ui->add_option("--now", u.now, "Local date and time the game reads, YYYY-MM-DDTHH:MM:SS")
+        ->check([](const std::string& t) -> std::string {
+            DateTime at;
+            return DateTime::Parse(t, at) ? "" : "must be a date and time YYYY-MM-DDTHH:MM:SS";
+        });
+
     try {
         app.parse(argc, argv);
-        if (!ads.empty())
-            if (auto err = ParseAds(ads, s.ads); !err.empty()) {
+        for (auto [text, into] : {std::pair{&ads, &s.ads}, std::pair{&uiAds, &u.ads}}) {
+            if (text->empty()) continue;
+            if (auto err = ParseAds(*text, *into); !err.empty()) {
                 std::fprintf(stderr, "rushlane: %s (see --help)\n", err.c_str());
                 return {std::nullopt, 2};
             }
+        }
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() == 0) return {std::nullopt, app.exit(e)};   // --help, --version
         // One line: what is wrong, from which option.
         std::fprintf(stderr, "rushlane: %s (see --help)\n", e.what());
         return {std::nullopt, 2};
     }
-    o.sim = sim->parsed();
+    if (sim->parsed()) o.command = AppOptions::Command::Sim;
+    if (ui->parsed()) o.command = AppOptions::Command::Ui;
     return {o, 0};
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The command line of `rushlane` (the window build) and `rushlane sim` (the headless runner).
+// The command line of `rushlane` (the window build), `rushlane sim` (the headless runner)
+// and `rushlane ui` (scripted menu runs).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,7 +29,17 @@ struct AdsOptions {
 constexpr double kMaxSimSeconds = 86400.0;
 constexpr double kMaxAdLatency = 3600.0;
 
-struct SimOptions {
+// What every headless launch takes: the preferences, the clock, the services' stand-ins.
+struct BootOptions {
+    uint64_t seed = 1;
+    int fps = 60;
+    std::string prefs;                 // preferences folder; empty: a fresh temporary one
+    std::string events;                // analytics events file
+    AdsOptions ads;
+    std::string consent = "accept";    // accept | decline | none
+};
+
+struct SimOptions : BootOptions {
     // --until-crash stops here all the same (a run of mode No never crashes).
     static constexpr double kUntilCrashLimit = 3600.0;
 
@@ -36,24 +47,25 @@ struct SimOptions {
     std::string mode = "One";     // One | Two | Timer | No
     int car = 0;
     double seconds = 60;
-    uint64_t seed = 1;
-    int fps = 60;
     std::string driver = "throttle";   // idle | throttle | autopilot | script:FILE
-    std::string prefs;                 // preferences folder; empty: a fresh temporary one
-    std::string events;                // analytics events file
     bool untilCrash = false;
     bool noTraffic = false;
     int continues = 0;
-    AdsOptions ads;
-    std::string consent = "accept";    // accept | decline | none
     std::string record;                // write a replay of the run here
     std::string replay;                // play this replay instead of choosing a run
 };
 
+struct UiOptions : BootOptions {
+    std::string script;   // JSON lines of taps, waits, drags and keys
+    std::string now;      // local date and time the game reads, "YYYY-MM-DDTHH:MM:SS"; empty: the system's
+};
+
 struct AppOptions {
-    bool sim = false;
+    enum class Command { Window, Sim, Ui };
+    Command command = Command::Window;
     WindowOptions window;
     SimOptions simOptions;
+    UiOptions uiOptions;
 };
 
 // Parses argv. On --help/--version or an error it prints and returns the exit code to use

@@ -1,13 +1,11 @@
 #include "app/DriveScript.h"
 
 #include <algorithm>
-#include <memory>
-#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/BoundedFile.h"
+#include "app/ScriptFile.h"
 
 namespace {
 using json = nlohmann::json;
@@ -23,26 +21,6 @@ std::optional<int32_t> Pedal(const json& v) {
         if (d == 0.0 || d == 1.0) return static_cast<int32_t>(d);
     }
     return std::nullopt;
-}
-
-// A parser callback that notes the first key given twice in one object (the parser
-// itself would silently keep the last).
-json::parser_callback_t DuplicateKeyWatch(std::string& duplicate) {
-    auto seen = std::make_shared<std::vector<std::set<std::string>>>();
-    return [seen, &duplicate](int, json::parse_event_t event, json& parsed) {
-        switch (event) {
-            case json::parse_event_t::object_start: seen->emplace_back(); break;
-            case json::parse_event_t::object_end:
-                if (!seen->empty()) seen->pop_back();
-                break;
-            case json::parse_event_t::key:
-                if (!seen->empty() && !seen->back().insert(parsed.get<std::string>()).second && duplicate.empty())
-                    duplicate = parsed.get<std::string>();
-                break;
-            default: break;
-        }
-        return true;
-    };
 }
 
 std::string ReadLine(const json& j, DriveScript::Line& line) {
@@ -81,12 +59,8 @@ DriveScript DriveScript::Constant(DriveControls controls) {
 }
 
 std::optional<DriveScript> DriveScript::Load(const std::string& path, std::string& error) {
-    std::string why;
-    auto text = BoundedFile::Read(path, kMaxScriptBytes, &why);
-    if (!text) {
-        error = "cannot read the script file '" + path + "': " + why;
-        return std::nullopt;
-    }
+    std::optional<std::string> text = ScriptFile::Read(path, kMaxScriptBytes, error);
+    if (!text) return std::nullopt;
     std::optional<DriveScript> s = Parse(*text, path, error);
     if (s && s->lines_.empty()) {
         error = "the script file '" + path + "' has no lines";
@@ -102,18 +76,14 @@ std::optional<DriveScript> DriveScript::Parse(const std::string& text, const std
     for (int number = 1; std::getline(in, raw); ++number) {
         if (raw.find_first_not_of(" \t\r") == std::string::npos) continue;
         auto where = [&] { return source + ":" + std::to_string(number) + ": "; };
-        std::string duplicate;
-        json j = json::parse(raw, DuplicateKeyWatch(duplicate), false);
-        if (j.is_discarded()) {
-            error = where() + "not a JSON object";
-            return std::nullopt;
-        }
-        if (!duplicate.empty()) {
-            error = where() + "\"" + duplicate + "\" is given twice";
+        std::string bad;
+        std::optional<json> j = ScriptFile::ParseLine(raw, bad);
+        if (!j) {
+            error = where() + bad;
             return std::nullopt;
         }
         Line line;
-        if (std::string bad = ReadLine(j, line); !bad.empty()) {
+        if (bad = ReadLine(*j, line); !bad.empty()) {
             error = where() + bad;
             return std::nullopt;
         }

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "app/JsonFloat.h"
 #include "platform/core/GameObject.h"
-#include "platform/math/NumberFormat.h"
 #include "platform/ui/Image.h"
 #include "progress/CarManager.h"
 #include "progress/MapManager.h"
@@ -14,11 +14,6 @@
 #include "run/GameMgr.h"
 #include "run/LineCarControl.h"
 #include "screens/OverViewPresenter.h"
-
-namespace {
-// A float as its shortest text reads, so the JSON shows 12.5 rather than 12.5000000001.
-double Clean(float v) { return std::stod(NumberFormat::Float(v)); }
-}  // namespace
 
 bool RunFigures::OverPageUp() {
     const OverViewPresenter* over = PanelBase<OverViewPresenter>::Instance.get();
@@ -37,17 +32,17 @@ nlohmann::json RunFigures::Of(const RunTally& tally, bool crashed, int64_t steps
     const OverViewPresenter* over = PanelBase<OverViewPresenter>::Instance.get();
     const bool record = crashed && over;
     out["score"] = record ? over->overArgs.score : TruncateToInt(run->score);
-    out["distance_km"] = Clean(record ? over->overArgs.distance : run->distance);
+    out["distance_km"] = JsonFloat(record ? over->overArgs.distance : run->distance);
     out["miss"] = record ? over->overArgs.miss : run->miss;
-    out["high_speed_s"] = Clean(record ? over->overArgs.highSpeedTime : run->highSpeedAll);
-    out["wrong_way_s"] = Clean(record ? over->overArgs.errorRoadTime : run->onErrorRoadAllTime);
+    out["high_speed_s"] = JsonFloat(record ? over->overArgs.highSpeedTime : run->highSpeedAll);
+    out["wrong_way_s"] = JsonFloat(record ? over->overArgs.errorRoadTime : run->onErrorRoadAllTime);
     out["crashed"] = crashed;
     out["crash_time_s"] =
-        crashed && tally.crashTime ? nlohmann::json(Clean(static_cast<float>(*tally.crashTime))) : nlohmann::json();
+        crashed && tally.crashTime ? nlohmann::json(JsonFloat(static_cast<float>(*tally.crashTime))) : nlohmann::json();
     out["coins_total"] = PlayerManager::Instance ? PlayerManager::Instance->Coins() : 0;
-    out["max_speed_kmh"] = Clean(tally.maxSpeed);
+    out["max_speed_kmh"] = JsonFloat(tally.maxSpeed);
     out["gear"] = crashed ? tally.crashGear : car->m_GearNum;
-    out["fuel"] = Clean(car->Fuel);
+    out["fuel"] = JsonFloat(car->Fuel);
     out["time_left"] = timer ? nlohmann::json(run->time) : nlohmann::json();
     out["steps"] = steps;
     out["frames"] = frames;

@@ -1,26 +1,22 @@
 #include "app/SimRunner.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "app/DriveScript.h"
-#include "app/LaunchBoot.h"
+#include "app/HeadlessLaunch.h"
+#include "app/JsonFloat.h"
 #include "app/OutsideAnswers.h"
 #include "app/Replay.h"
 #include "app/RunFigures.h"
 #include "app/SimDriver.h"
-#include "platform/ads/SimulatedAdNetwork.h"
-#include "platform/audio/AudioModule.h"
-#include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -29,16 +25,10 @@
 #include "platform/core/Time.h"
 #include "platform/math/NumberFormat.h"
 #include "platform/math/Random.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/render/Graphics.h"
-#include "platform/render/ProceduralPose.h"
-#include "platform/ui/UiKit.h"
-#include "platform/services/AnalyticsService.h"
 #include "progress/AdGetType.h"
 #include "progress/CarManager.h"
 #include "progress/GameContext.h"
 #include "progress/MapManager.h"
-#include "sdk/consent/SdkGDPRConsentDialog.h"
 #include "progress/ModeType.h"
 #include "progress/PlayerManager.h"
 #include "progress/TruncateToInt.h"
@@ -53,9 +43,8 @@
 #include "platform/ui/Image.h"
 #include "screens/OverViewPresenter.h"
 
-namespace fs = std::filesystem;
-
 namespace {
+namespace fs = std::filesystem;
 using WallClock = std::chrono::steady_clock;
 
 // Virtual seconds a stage may take before the runner gives up on it.
@@ -76,61 +65,6 @@ std::optional<DriveScript> ScriptFor(const std::string& driver, std::string& err
     if (driver == "throttle") return DriveScript::Constant({1.0f, 0, 0.0f, false});
     if (driver == "autopilot") return DriveScript::Constant({});   // the autopilot drives instead
     return DriveScript::Load(driver.substr(std::string("script:").size()), error);
-}
-
-// A fresh preferences folder for a run that names none; removed at the end.
-struct PrefsFolder {
-    fs::path dir;
-    bool temporary = false;
-    ~PrefsFolder() {
-        std::error_code ec;
-        if (temporary) fs::remove_all(dir, ec);
-    }
-};
-
-bool OpenPrefs(const std::string& requested, PrefsFolder& folder, std::string& error) {
-    std::error_code ec;
-    if (requested.empty()) {
-        std::string pattern = (fs::temp_directory_path() / "rushlane-sim-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) {
-            error = "cannot make a temporary preferences folder";
-            return false;
-        }
-        folder.dir = pattern;
-        folder.temporary = true;
-    } else {
-        folder.dir = requested;
-        fs::create_directories(folder.dir, ec);
-        if (ec || !fs::is_directory(folder.dir)) {
-            error = "cannot use '" + requested + "' as the preferences folder";
-            return false;
-        }
-    }
-    Application::persistentDataPath(folder.dir.string());
-    PlayerPrefs::Open((folder.dir / "prefs.sqlite").string());
-    return true;
-}
-
-// The analytics log must be a file the run can write: a folder, a device (/dev/full) or a
-// path whose folder does not exist would lose every event without a word.
-std::string EventsFileError(const std::string& path) {
-    std::error_code ec;
-    const fs::file_status st = fs::status(path, ec);
-    if (fs::exists(st)) {
-        if (fs::is_directory(st)) return "--events '" + path + "' is a folder, not a file";
-        if (!fs::is_regular_file(st)) return "--events '" + path + "' is not a regular file";
-    } else {
-        const fs::path parent = fs::absolute(path, ec).parent_path();
-        if (ec || !fs::is_directory(parent, ec)) return "--events '" + path + "': its folder does not exist";
-    }
-    std::FILE* f = std::fopen(path.c_str(), "a");
-    if (!f) return "--events '" + path + "' cannot be written";
-    std::fclose(f);
-    return {};
-}
-
-std::string AdsOption(const AdsOptions& ads) {
-    return "fill=" + std::to_string(ads.fill) + ",latency=" + std::to_string(ads.latency) + ",user=" + ads.user;
 }
 
 // Writes a recorded profile into the fresh preferences a replay runs on.
@@ -183,34 +117,18 @@ int SimRunner::Run() {
     const std::optional<::ModeType> mode = ParseModeType(o.mode);
     if (!mode) return Bad("unknown mode '" + o.mode + "'");
 
-    // A launch: the preferences, the host stand-in, silent sound, nothing drawn unless a
-    // window shows the run (so no figure is posed and no UI art is read), the SDK's network.
-    PrefsFolder prefs;
-    if (!OpenPrefs(o.prefs, prefs, error)) return Bad(error);
-    if (replay) RestoreProfile(replay->profile);
-    if (recording) recording->profile = PlayerPrefs::All();
-    ::setenv("ALSOFT_DRIVERS", "null", 1);
-    AudioModule::Install(AudioModule::Backend::Null);
-    ProceduralPose::posing(drawn);
-    Graphics::drawn(drawn);
-    UiKit::art(drawn);
-    LaunchBoot::Install();
-    if (!o.events.empty()) {
-        if (std::string bad = EventsFileError(o.events); !bad.empty()) return Bad(bad);
-        AnalyticsService::LogFile(o.events);
-    }
-    if (auto bad = SimulatedAdNetwork::ConfigureHeadless(AdsOption(o.ads))) return Bad(*bad);
-    // The consent dialog is answered as a player would; "none" leaves it to its time-out.
-    if (auto answer = ParseConsentAutoAnswer(o.consent))
-        SdkGDPRConsentDialog::AutoAnswer(*answer);
-    else
-        return Bad("unknown --consent answer '" + o.consent + "'");
-
+    // A launch as `rushlane ui` boots; a replay starts from the profile it recorded, and a
+    // recording keeps the profile the run starts from.
+    HeadlessLaunch launch;
+    if (std::string bad = launch.Start(o, drawn, [&] {
+            if (replay) RestoreProfile(replay->profile);
+            if (recording) recording->profile = PlayerPrefs::All();
+        });
+        !bad.empty())
+        return Bad(bad);
     HeadlessDriver clock(o.fps);
     auto finish = [&](int code) {
-        Engine::Get().Reset();
-        AudioModule::Uninstall();
-        PlayerPrefs::Close();
+        launch.Finish();
         return code;
     };
 

@@ -1,5 +1,7 @@
 #include "bridge/GameManager.h"
 
+#include <algorithm>
+#include <array>
 #include <set>
 
 #include "bridge/GameQb.h"
@@ -7,7 +9,10 @@
 #include "platform/android/AndroidJava.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
+#include "platform/services/GameServices.h"
+#include "progress/ModeType.h"
 #include "progress/Player.h"
+#include "progress/PlayerManager.h"
 #include "progress/PlayServicesIds.h"
 #include "sdk/core/SDKMgr.h"
 #include "sdk/crosspromo/SelfAdsMgr.h"
@@ -26,6 +31,13 @@ const Player::AchievementTier* TierOf(const std::string& id) {
     for (const Player::AchievementTier& tier : Player::AchievementTiers())
         if (PlayServicesIds::Get(tier.identifier) == id) return &tier;
     return nullptr;
+}
+
+// "No Brake - Bronze2" reads "No Brake - Silver": the stored keys number the higher tiers.
+std::string TierName(const std::string& key) {
+    if (key.ends_with("Bronze2")) return key.substr(0, key.size() - 7) + "Silver";
+    if (key.ends_with("Bronze3")) return key.substr(0, key.size() - 7) + "Gold";
+    return key;
 }
 
 void Notice(GameStateQb state, const char* line) {
@@ -74,12 +86,27 @@ void GameManager::submitScore(const std::string& board, int64_t score) {
 }
 
 void GameManager::ShowAchievementsRequested() {
-    Debug::Log("PlayServices: ShowAchievements (" + std::to_string(UnlockedTiers().size()) + " of " +
+    const std::vector<std::string> held = UnlockedTiers();
+    Debug::Log("PlayServices: ShowAchievements (" + std::to_string(held.size()) + " of " +
                std::to_string(Player::AchievementTiers().size()) + " unlocked)");
+    std::vector<GameServices::Achievement> list;
+    for (const Player::AchievementTier& tier : Player::AchievementTiers())
+        list.push_back({TierName(tier.key), std::find(held.begin(), held.end(), tier.key) != held.end()});
+    GameServices::ShowAchievements(list);
 }
 
 void GameManager::ShowLeaderboardsRequested() {
     Debug::Log("PlayServices: ShowLeaderboards " + PlayServicesIds::leaderboard_high_score());
+    // The scored modes' best scores, from the profile.
+    const PlayerManager* player = PlayerManager::Instance;
+    const std::array<std::pair<ModeType, int32_t>, 3> best = {{
+        {ModeType::One, player ? player->Score0() : 0},
+        {ModeType::Two, player ? player->Score1() : 0},
+        {ModeType::Timer, player ? player->Score2() : 0},
+    }};
+    std::vector<GameServices::Score> rows;
+    for (const auto& [mode, score] : best) rows.push_back({std::string(DisplayName(mode)), score});
+    GameServices::ShowLeaderboard("Best score of each mode", rows);
 }
 
 std::vector<std::string> GameManager::UnlockedTiers() {

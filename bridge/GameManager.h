@@ -5,7 +5,9 @@
 //
 // Play services are not on the desktop: each call logs what it would report, and the
 // game keeps the list of unlocked tiers itself (the profile's earned tiers and any
-// reported since launch) for the garage to show.
+// reported since launch). Showing the achievements or the board opens the desktop's
+// game-services panel (platform/services/GameServices.h) with the held tiers and the
+// profile's best score of each scored mode.
 #include <cstdint>
 #include <functional>
 #include <string>

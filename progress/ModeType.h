@@ -13,5 +13,7 @@ enum class ModeType : int32_t {
 
 // The value's word ("One", "Two", "Timer", "No"); an out-of-range value gives "".
 std::string_view ToString(ModeType value);
+// What a player reads for it ("One way", "Two way", "Against the clock", "No crashes").
+std::string_view DisplayName(ModeType value);
 // The inverse of ToString, for command lines and settings.
 std::optional<ModeType> ParseModeType(std::string_view word);

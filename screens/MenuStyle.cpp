@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -11,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiKit.h"
 
 namespace {
 constexpr float kPixelsPerUnit = 2.0f;   // plates are drawn at twice the layout's resolution
@@ -20,13 +22,17 @@ float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 Color Mix(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
 
-void Put(Texture2D& tex, int x, int y, Color c) {
-    uint8_t* p = &tex.rgba()[(static_cast<size_t>(y) * static_cast<size_t>(tex.width()) + static_cast<size_t>(x)) * 4];
+uint8_t* At(Texture2D& tex, int x, int y) {
+    return &tex.rgba()[(static_cast<size_t>(y) * static_cast<size_t>(tex.width()) + static_cast<size_t>(x)) * 4];
+}
+
+void Put(uint8_t* p, Color c) {
     p[0] = static_cast<uint8_t>(Clamp01(c.r) * 255.0f + 0.5f);
     p[1] = static_cast<uint8_t>(Clamp01(c.g) * 255.0f + 0.5f);
     p[2] = static_cast<uint8_t>(Clamp01(c.b) * 255.0f + 0.5f);
     p[3] = static_cast<uint8_t>(Clamp01(c.a) * 255.0f + 0.5f);
 }
+void Put(Texture2D& tex, int x, int y, Color c) { Put(At(tex, x, y), c); }
 
 // Signed distance from (x, y) to a rounded rectangle of half-size (hw, hh) centred at 0.
 float RoundedDistance(float x, float y, float hw, float hh, float r) {
@@ -45,6 +51,7 @@ uint32_t Pack(Color c) {
 
 namespace MenuStyle {
 std::shared_ptr<Sprite> Plate(Vector2 size, Color top, Color bottom, Color edge, float radius) {
+    if (!UiKit::art()) return nullptr;   // a run that draws nothing paints no pictures
     // Screens ask for the same few plates again and again: draw each once per process.
     static std::map<PlateKey, std::shared_ptr<Sprite>> made;
     const PlateKey key{static_cast<int>(size.x), static_cast<int>(size.y), static_cast<int>(radius), Pack(top),
@@ -61,13 +68,41 @@ std::shared_ptr<Sprite> Plate(Vector2 size, Color top, Color bottom, Color edge,
         const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);   // 0 at the top
         Color fill = Mix(top, bottom, v);
         if (v < 0.45f) fill = Mix(fill, Color(1, 1, 1, fill.a), 0.12f * (1.0f - v / 0.45f));   // a soft gloss
-        for (int x = 0; x < w; ++x) {
-            const float d = RoundedDistance(static_cast<float>(x) + 0.5f - hw, static_cast<float>(y) + 0.5f - hh, hw, hh, r);
+        const float py = static_cast<float>(y) + 0.5f - hh;
+        const float qy = std::abs(py) - (hh - r);
+        // A pixel's colour, or nothing outside the plate.
+        auto shade = [&](float px, uint8_t* out) {
+            const float d = RoundedDistance(px, py, hw, hh, r);
             const float coverage = Clamp01(0.5f - d);
-            if (coverage <= 0.0f) continue;
+            if (coverage <= 0.0f) return false;
             Color c = Mix(fill, edge, Clamp01(d + rim + 0.5f));   // the rim, blended in over a pixel
             c.a *= coverage;
-            Put(*tex, x, y, c);
+            Put(out, c);
+            return true;
+        };
+        // Between the corners, where the nearest side is the top or bottom one, the distance
+        // and so the colour is the same all along the row: shaded once, then copied. Inside
+        // the rim away from the corners a pixel is the row's fill as it stands.
+        uint8_t solid[4];
+        Put(solid, fill);
+        uint8_t middle[4];
+        int middleKnown = -1;   // -1 not shaded yet, 0 outside the plate, 1 in it
+        for (int x = 0; x < w; ++x) {
+            const float px = static_cast<float>(x) + 0.5f - hw;
+            const float qx = std::abs(px) - (hw - r);
+            if (qx <= 0.0f && qx <= qy) {
+                if (middleKnown < 0) middleKnown = shade(px, middle) ? 1 : 0;
+                if (middleKnown) std::memcpy(At(*tex, x, y), middle, 4);
+                continue;
+            }
+            if (qx <= 0.0f && qy <= 0.0f) {
+                const float d = std::max(qx, qy) - r;   // the straight side's distance
+                if (d + rim + 0.5f <= 0.0f && 0.5f - d >= 1.0f) {
+                    std::memcpy(At(*tex, x, y), solid, 4);
+                    continue;
+                }
+            }
+            shade(px, At(*tex, x, y));
         }
     }
     tex->Apply();
@@ -105,6 +140,7 @@ void DressPlate(Image* image, Vector2 size) {
 }
 
 std::shared_ptr<Sprite> Backdrop() {
+    if (!UiKit::art()) return nullptr;
     static std::shared_ptr<Sprite> made;
     if (made) return made;
     constexpr int w = 640, h = 360;

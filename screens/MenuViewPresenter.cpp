@@ -6,9 +6,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Navigation.h"
+#include "platform/ui/BackAction.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/VirtualControls.h"
 #include "progress/PlayerManager.h"
 #include "screens/CanvasMatch.h"
 #include "screens/ShareViewPresenter.h"
@@ -25,6 +24,10 @@ void MenuViewPresenter::Awake() {
     RegisterBtn(btnMore.get(), [this] { OnBtnMoreClick(); });
     RegisterBtn(btnPlay.get(), [this] { OnBtnPlayClick(); });
     RegisterBtn(btnExit.get(), [this] { OnBtnExitClick(); });
+    // The back key on the menu itself (nothing open over it) asks whether to quit.
+    if (UIRoot) UIRoot->AddComponent<BackAction>()->onBack = [] {
+        if (ShareViewPresenter* share = Share()) share->ShowPanel();
+    };
     CanvasMatch::ApplyToParentOf(transform());
     screenW_ = Screen::width();
     screenH_ = Screen::height();
@@ -53,17 +56,6 @@ void MenuViewPresenter::Update() {
         const bool open = sign->canSign;
         if (signBadge->activeSelf() != open) signBadge->SetActive(open);
     }
-    CheckBack();
-}
-
-void MenuViewPresenter::CheckBack() {
-    const bool held = VirtualControls::held("Cancel");
-    const bool pressed = held && !backHeld_;
-    backHeld_ = held;
-    if (!pressed || !UIRoot || !UIRoot->activeInHierarchy()) return;
-    // Something over the menu (a panel, a dialog of the services) has the back key.
-    if (!btnPlay || !Navigation::IsNavigable(btnPlay.get())) return;
-    if (ShareViewPresenter* share = Share()) share->ShowPanel();
 }
 
 void MenuViewPresenter::ShowPanel() { PanelBehaviour::ShowPanel(); }

@@ -52,9 +52,6 @@ protected:
 
 private:
     Routine AsyncLoading();
-    // The back key opens the quit question while nothing covers the menu.
-    void CheckBack();
-    bool backHeld_ = false;
     int screenW_ = 0, screenH_ = 0;
     int32_t shownCoins_ = -1;
 };

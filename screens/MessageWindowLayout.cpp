@@ -32,6 +32,7 @@ MessageWindow* MessageWindowLayout::Build(Transform* canvas) {
     window->btnCanel = L::AddKitButton("btnCanel", box->transform(), "CLOSE", L::Bottom, {104, 26}, {196, 58},
                                        UiKit::Style::Sky, "icon_close", 20);
     window->btnCanel->isCancel(true);
+    window->btnCanel->isDefault(true);   // one Return closes the window, as Escape does
 
     RectTransform* toast = L::CreateGroup("tusi", root->transform());
     window->tusi = toast->gameObject();

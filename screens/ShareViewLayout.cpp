@@ -23,6 +23,7 @@ ShareViewPresenter* BuildShareView(Transform* canvas) {
     p->btnNo = Ref<Button>(M::AddButton("btnNo", w, "NO", L::Bottom, {90, 22}, {150, 50}));
     p->btnClose = Ref<Button>(M::AddButton("btnClose", w, "X", L::TopRight, {-10, -10}, {40, 40}));
     p->btnClose->isCancel(true);
+    p->btnNo->isDefault(true);   // the question opens on staying: one Return answers it so
     M::EndPanel(root);
     return p;
 }

@@ -351,6 +351,25 @@ ClipDecodeResult ClipDecoder::DecodeDeferred(std::shared_ptr<const void> owner, 
     return {std::move(clip), {}};
 }
 
+ClipDecodeResult ClipDecoder::DecodeDeferred(std::span<const uint8_t> bytes, std::string name, Reread reread) {
+    if (Sniff(bytes) != Format::Wav) return Decode(bytes, std::move(name));
+    WavLayout wav;
+    if (auto err = ParseWav(bytes, wav)) return Fail(*err);
+    const WavFormat format = wav.format;
+    const size_t count = wav.count;
+    const int frames = static_cast<int>(count / static_cast<size_t>(format.channels));
+    auto decode = [reread = std::move(reread), format, count]() -> std::vector<float> {
+        const std::optional<std::vector<uint8_t>> again = reread ? reread() : std::nullopt;
+        WavLayout now;
+        if (!again || ParseWav(*again, now) || now.count != count || now.format.encoding != format.encoding ||
+            now.format.channels != format.channels || now.format.rate != format.rate ||
+            now.format.bytesPerSample != format.bytesPerSample)
+            return {};
+        return ConvertWav(now);
+    };
+    AudioClip clip(std::move(name), format.channels, static_cast<int>(format.rate), frames, std::move(decode));
+    return {std::move(clip), {}};
+}
 
 ClipDecodeResult ClipDecoder::DecodeOgg(std::span<const uint8_t> b, std::string name) {
     if (b.size() > static_cast<size_t>(INT_MAX)) return Fail("Ogg file too large");

@@ -4,6 +4,7 @@
 // crash or a read past the buffer.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -37,6 +38,11 @@ public:
     // The same over bytes that stay valid while `owner` lives (a mapped file).
     static ClipDecodeResult DecodeDeferred(std::shared_ptr<const void> owner, std::span<const uint8_t> bytes,
                                            std::string name);
+    // As DecodeDeferred, but a WAV clip keeps nothing of `bytes`: its first read asks
+    // `reread` for the file again. A file that is gone, or no longer holds the same
+    // format and length by then, plays as silence, never a crash.
+    using Reread = std::function<std::optional<std::vector<uint8_t>>()>;
+    static ClipDecodeResult DecodeDeferred(std::span<const uint8_t> bytes, std::string name, Reread reread);
     // Ogg Vorbis. Every Ogg page is checked (structure and CRC) before the Vorbis
     // decoder sees the data, so damaged files are refused up front.
     static ClipDecodeResult DecodeOgg(std::span<const uint8_t> bytes, std::string name);

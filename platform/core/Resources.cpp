@@ -66,7 +66,7 @@ std::optional<Resources::MappedFile> MapFile(const fs::path& p) {
     auto data = ReadFile<Resources::Bytes>(p);
     if (!data) return std::nullopt;
     auto owned = std::make_shared<const Resources::Bytes>(std::move(*data));
-    return Resources::MappedFile{*owned, owned};
+    return Resources::MappedFile{*owned, owned, p};
 }
 }  // namespace
 
@@ -76,6 +76,8 @@ std::vector<std::string> Resources::searchPaths() {
     if (std::string packaged = AssetRoots::Packaged(); packaged != dirs.back()) dirs.push_back(packaged);
     return dirs;
 }
+
+std::optional<Resources::Bytes> Resources::ReadWhole(const fs::path& file) { return ReadFile<Bytes>(file); }
 
 void Resources::AddSearchPath(const std::string& dir) { R().extra.insert(R().extra.begin(), dir); }
 

@@ -58,7 +58,11 @@ public:
     struct MappedFile {
         std::span<const uint8_t> bytes;
         std::shared_ptr<const void> owner;   // keeps `bytes` valid
+        std::filesystem::path path;          // where they were read, for a loader that reads again later
     };
+    // A loader that drops the bytes and reads the file again when it needs it (a clip on its
+    // first play) reads it whole, as the load did; nothing when it is gone or unreadable.
+    static std::optional<Bytes> ReadWhole(const std::filesystem::path& file);
     template <class T>
     static void RegisterMappedLoader(std::vector<std::string> extensions,
                                      std::function<std::shared_ptr<T>(const MappedFile&, const std::string& name)> load) {

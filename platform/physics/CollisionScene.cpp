@@ -179,10 +179,20 @@ struct BoundsCollector : btBroadphaseAabbCallback {
         return true;
     }
 };
+
+// Bullet's default pools hold 4096 contact manifolds and algorithms (about 4 MB, all touched
+// at start-up); a road holds a few dozen touching pairs at most. A pool that runs out only
+// hands further ones to the heap, so the size changes memory, never what collides.
+btDefaultCollisionConstructionInfo Pools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
 }  // namespace
 
 struct CollisionScene::Impl {
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{Pools()};
     btCollisionDispatcher dispatcher{&config};
     AllPairsBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &config};

@@ -1,9 +1,13 @@
 #include "platform/ui/Navigation.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/BackAction.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -89,25 +93,64 @@ Selectable* Navigation::First() {
 
 Selectable* Navigation::Find(const Selectable* from, MoveDirection dir) {
     const Vector2 d = Unit(dir);
+    const Vector2 side{d.y, -d.x};   // across the move
     const Rect r = ScreenRect(from);
-    // From the middle of the edge that faces the move, so a wide neighbour beside a
-    // narrow widget is judged by its gap, not by the distance between centres.
-    const Vector2 origin = r.center() + Vector2{d.x * r.width * 0.5f, d.y * r.height * 0.5f};
+    const Vector2 origin = r.center();
+    // The extent of a rect across the move.
+    auto across = [side](const Rect& rect) {
+        const float a = Vector2::Dot(side, {rect.xMin(), rect.yMin()}), b = Vector2::Dot(side, {rect.xMax(), rect.yMax()});
+        return std::pair{std::min(a, b), std::max(a, b)};
+    };
+    const auto [fromLo, fromHi] = across(r);
+    // Best first: in line with `from` (its row for a sideways move, its column for an up or
+    // down one), then within 45 degrees of the direction, then anywhere ahead; nearest
+    // centre first within a tier.
     Selectable* best = nullptr;
-    float bestScore = 0.0f;
+    int bestTier = 3;
+    float bestDistance = 0.0f;
     for (Selectable* s : Navigables()) {
         if (s == from) continue;
-        Vector2 v = ScreenRect(s).center() - origin;
-        float ahead = Vector2::Dot(d, v);
+        const Rect sr = ScreenRect(s);
+        const Vector2 v = sr.center() - origin;
+        const float ahead = Vector2::Dot(d, v);
         if (ahead <= 0.0f) continue;
-        // Near and straight ahead scores highest: cos(angle) / distance.
-        float score = ahead / v.sqrMagnitude();
-        if (score > bestScore) {
-            bestScore = score;
+        const auto [lo, hi] = across(sr);
+        const int tier = lo < fromHi && hi > fromLo ? 0 : std::fabs(Vector2::Dot(side, v)) <= ahead ? 1 : 2;
+        const float distance = v.sqrMagnitude();
+        if (tier < bestTier || (tier == bestTier && distance < bestDistance)) {
             best = s;
+            bestTier = tier;
+            bestDistance = distance;
         }
     }
     return best;
+}
+
+namespace {
+// Some widget below `t` is navigable: the screen there is open and not covered.
+bool Reachable(const Transform* t) {
+    if (!t->gameObject()->activeSelf()) return false;
+    for (Selectable* s : t->gameObject()->GetComponents<Selectable>())
+        if (Navigation::IsNavigable(s)) return true;
+    for (const Transform* c : t->children())
+        if (Reachable(c)) return true;
+    return false;
+}
+
+void CollectBack(const Transform* t, GameObject*& last) {
+    GameObject* go = t->gameObject();
+    if (!go->activeSelf()) return;
+    if (const auto* back = go->GetComponent<BackAction>(); back && back->isActiveAndEnabled() && Reachable(t)) last = go;
+    for (Selectable* s : go->GetComponents<Selectable>())
+        if (auto* b = dynamic_cast<Button*>(s); b && b->isCancel() && Navigation::IsNavigable(b)) last = go;
+    for (const Transform* c : t->children()) CollectBack(c, last);
+}
+}  // namespace
+
+GameObject* Navigation::BackTarget() {
+    GameObject* last = nullptr;
+    for (const Canvas* canvas : Canvas::all()) CollectBack(canvas->transform(), last);
+    return last;
 }
 
 Selectable* Navigation::Next(const Selectable* from, bool backwards) {

@@ -9,12 +9,16 @@
 // drive them (the HUD's buttons, while the arrows steer).
 //
 // Moves are automatic, by screen position: the nearest navigable widget in that
-// direction, the ones straight ahead favoured over those off to a side. Next and
-// previous walk reading order (rows top to bottom, each row left to right) and wrap.
+// direction, judged centre to centre. Widgets in line come first (in the same row for a
+// move left or right: overlapping it across the move), then those whose centre lies within
+// 45 degrees of the direction, then any ahead; so Right along a row of tiles stays in the
+// row rather than dropping to a nearer button of the row below. Next and previous walk
+// reading order (rows top to bottom, each row left to right) and wrap.
 #include <vector>
 
 #include "platform/math/Rect.h"
 
+class GameObject;
 class Selectable;
 
 enum class MoveDirection { Left = 0, Up = 1, Right = 2, Down = 3 };
@@ -29,6 +33,10 @@ public:
     static Selectable* First();
     // The target of a move from `from`; null when nothing lies that way.
     static Selectable* Find(const Selectable* from, MoveDirection dir);
+    // What Cancel works: the last in draw order of the navigable cancel buttons
+    // (Button::isCancel) and the enabled BackActions under enabled canvases with a
+    // navigable widget below them (their screen is open and not covered); null if none.
+    static GameObject* BackTarget();
     // The one after (before) `from` in reading order, wrapping; `from` itself when alone.
     static Selectable* Next(const Selectable* from, bool backwards);
 

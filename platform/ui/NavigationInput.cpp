@@ -1,11 +1,13 @@
 #include "platform/ui/NavigationInput.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/ui/BackAction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Navigation.h"
@@ -23,6 +25,7 @@ struct Repeating {
 struct Pressing {
     bool held = false;
     bool pressed = false;
+    bool viaButton = true;   // Cancel: the target is a cancel button, not a BackAction
     Ref<GameObject> target;
 };
 
@@ -32,6 +35,7 @@ struct State {
     Pressing submit, cancel;
     bool hadSelection = false;        // at the last update
     Ref<GameObject> lastSelected;
+    std::vector<Ref<Button>> reachableDefaults;   // default buttons keys could reach at the last update
 };
 
 State& S() {
@@ -118,11 +122,51 @@ GameObject* SubmitTarget() {
     return nullptr;
 }
 
-GameObject* CancelTarget() {
-    std::vector<Selectable*> all = Navigation::Navigables();
-    for (auto s = all.rbegin(); s != all.rend(); ++s)   // the topmost first
-        if (auto* b = dynamic_cast<Button*>(*s); b && b->isCancel()) return b->gameObject();
-    return nullptr;
+bool HasCancelButton(const GameObject* go) {
+    for (Selectable* s : go->GetComponents<Selectable>())
+        if (auto* b = dynamic_cast<Button*>(s); b && b->isCancel()) return true;
+    return false;
+}
+
+// Cancel goes back on the topmost screen: a cancel button is pressed and clicked as Submit
+// clicks, a BackAction runs when Cancel is let go (if its screen is still open).
+void DriveCancel(Pressing& p, bool held) {
+    if (held == p.held) return;
+    p.held = held;
+    if (held) {
+        GameObject* go = Navigation::BackTarget();
+        if (!go) return;
+        p.pressed = true;
+        p.target = go;
+        p.viaButton = HasCancelButton(go);
+        if (p.viaButton) EventSystem::PressObject(NavigationInput::kCancelPointer, go);
+        return;
+    }
+    if (!p.pressed) return;
+    p.pressed = false;
+    GameObject* go = p.target.get();
+    p.target = nullptr;
+    if (p.viaButton) {
+        EventSystem::ReleaseObject(NavigationInput::kCancelPointer, go);
+    } else if (go && go->activeInHierarchy()) {
+        const auto* back = go->GetComponent<BackAction>();
+        if (back && back->isActiveAndEnabled() && back->onBack) back->onBack();
+    }
+}
+
+// A default button that keys could not reach at the last update and can now (its dialog
+// has just opened) takes the selection; the last marked of several.
+void SelectOpenedDefault(State& s) {
+    std::vector<Ref<Button>> reachable;
+    Button* opened = nullptr;
+    for (Button* b : Button::Defaults()) {
+        if (!b->gameObject()->activeInHierarchy() || !Navigation::IsNavigable(b)) continue;
+        reachable.emplace_back(b);
+        if (std::find(s.reachableDefaults.begin(), s.reachableDefaults.end(), Ref<Button>(b)) == s.reachableDefaults.end())
+            opened = b;
+    }
+    s.reachableDefaults = std::move(reachable);
+    if (opened) EventSystem::SetSelectedGameObject(opened->gameObject());
 }
 
 bool Idle(const State& s) {
@@ -134,6 +178,7 @@ bool Idle(const State& s) {
 
 void NavigationInput::Update() {
     State& s = S();
+    if (!s.reachableDefaults.empty() || !Button::Defaults().empty()) SelectOpenedDefault(s);
     GameObject* go = EventSystem::currentSelectedGameObject();
     // No selection now or before and no input held: nothing below would change.
     if (!go && !s.hadSelection && Idle(s) && !VirtualControls::anyHeld()) {
@@ -163,7 +208,7 @@ void NavigationInput::Update() {
         return Navigate([backwards](const Selectable* from) { return Navigation::Next(from, backwards); });
     });
     Drive(s.submit, HeldFree("Submit"), kSubmitPointer, SubmitTarget);
-    Drive(s.cancel, HeldFree("Cancel"), kCancelPointer, CancelTarget);
+    DriveCancel(s.cancel, HeldFree("Cancel"));
 }
 
 void NavigationInput::Reset() { S() = State{}; }

@@ -3,8 +3,9 @@
 // NavigateLeft / Right / Up / Down move the selection by screen position, NavigateNext
 // (Tab) and NavigatePrevious (Shift+Tab) step through reading order (see Navigation.h).
 // Submit presses the selected widget and releases it when let go, through the handlers a
-// finger uses: a click for buttons and toggles, a hold for hold buttons. Cancel does the
-// same to the topmost navigable cancel button (Button::isCancel), if a screen has one.
+// finger uses: a click for buttons and toggles, a hold for hold buttons. Cancel goes
+// back on the topmost open screen (Navigation::BackTarget): it clicks that screen's cancel
+// button (Button::isCancel) as Submit would, or runs its BackAction when let go.
 // A name that is bound to a widget is left to that binding.
 //
 // With nothing valid selected, the first move or Submit only selects: the first widget of
@@ -12,6 +13,9 @@
 // in use they stay so: when the selected widget goes with its page, the first widget left
 // is selected. With nothing navigable on the screen these inputs do nothing, so the same
 // keys and buttons drive.
+//
+// A dialog opens with its default button (Button::isDefault) selected: the update after
+// keys can first reach it, it takes the selection, so one Submit answers the dialog.
 //
 // A held move repeats after kRepeatDelay, then every kRepeatInterval, on real time (menus
 // work with the game frozen). Only a press that found something to select repeats: an

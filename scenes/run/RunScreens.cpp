@@ -65,8 +65,11 @@ ReminderText ReminderFor(int32_t controlType, bool gamepad) {
     return t;
 }
 
+// The message's one answer: selected when the message opens, so one Return answers it.
 Button* OkButton(Transform* box, const std::string& name) {
-    return L::AddKitButton(name, box, "OK", L::Bottom, {0, 24}, {190, 58}, UiKit::Style::Amber, "icon_play", 24);
+    Button* ok = L::AddKitButton(name, box, "OK", L::Bottom, {0, 24}, {190, 58}, UiKit::Style::Amber, "icon_play", 24);
+    ok->isDefault(true);
+    return ok;
 }
 
 struct TipText {

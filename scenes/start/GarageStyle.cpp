@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiKit.h"
 
 namespace GarageStyle {
 namespace {
@@ -57,6 +58,7 @@ std::shared_ptr<Sprite> Draw(Vector2 size, Shape distance, Fill fill, Color edge
 }  // namespace
 
 std::shared_ptr<Sprite> Rounded(Vector2 size, float radius, Color top, Color bottom, Color edge, float edgeWidth) {
+    if (!UiKit::art()) return nullptr;   // a run that draws nothing paints no pictures
     static std::map<std::tuple<Key, int, int>, std::shared_ptr<Sprite>> cache;
     const auto key = std::make_tuple(Key{static_cast<int>(size.x), static_cast<int>(size.y), static_cast<int>(radius),
                                          Pack(top), Pack(bottom), Pack(edge)},
@@ -78,6 +80,7 @@ std::shared_ptr<Sprite> Rounded(Vector2 size, float radius, Color top, Color bot
 }
 
 std::shared_ptr<Sprite> Disc(float diameter, Color fill, Color edge, float ring) {
+    if (!UiKit::art()) return nullptr;
     static std::map<std::tuple<int, int, int, int>, std::shared_ptr<Sprite>> cache;
     auto& sprite = cache[{static_cast<int>(diameter), Pack(fill), Pack(edge), static_cast<int>(ring * 4)}];
     if (sprite) return sprite;
@@ -89,6 +92,7 @@ std::shared_ptr<Sprite> Disc(float diameter, Color fill, Color edge, float ring)
 }
 
 std::shared_ptr<Sprite> Burst(float diameter, int rays, Color color) {
+    if (!UiKit::art()) return nullptr;
     static std::map<std::tuple<int, int, int>, std::shared_ptr<Sprite>> cache;
     auto& sprite = cache[{static_cast<int>(diameter), rays, Pack(color)}];
     if (sprite) return sprite;

@@ -1,19 +1,25 @@
-# Runs `rushlane sim` and checks what it did.
+# Runs `rushlane sim` (or `rushlane ui`) and checks what it did.
 #   SIM         the rushlane binary
-#   ARGS        sim options, separated by "|"
-#   EXIT        expected exit code (default 0)
+#   SUBCOMMAND  sim (default) or ui
+#   ARGS        its options, separated by "|"
+#   EXIT        expected exit code (default 0); a run that fails prints nothing on stdout,
+#               except `ui` with exit code 1, which still prints its report
 #   STDERR      a regular expression stderr must match
 #   ONE_LINE    ON: stderr must be a single line
 #   REPEAT      ON: run twice and require the same JSON apart from wall_ms
-#   EXPECT      "key>value", "key<value" or "key=value" checks on the JSON, separated by "|"
-#               (booleans read ON / OFF, as string(JSON) gives them)
+#   EXPECT      "key>value", "key<value" or "key=value" checks on the JSON, separated by "|";
+#               a key may be a path of keys and array indices joined by "." (lines.2.found);
+#               booleans read ON / OFF and null as empty, as string(JSON) gives them
 string(REPLACE "|" ";" args "${ARGS}")
 if(NOT DEFINED EXIT)
   set(EXIT 0)
 endif()
+if(NOT DEFINED SUBCOMMAND)
+  set(SUBCOMMAND sim)
+endif()
 
 function(run_sim out_var)
-  execute_process(COMMAND ${SIM} sim ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  execute_process(COMMAND ${SIM} ${SUBCOMMAND} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL EXIT)
     message(FATAL_ERROR "exit code ${rc}, expected ${EXIT}\nstdout: ${out}\nstderr: ${err}")
   endif()
@@ -30,7 +36,7 @@ function(run_sim out_var)
 endfunction()
 
 run_sim(json)
-if(NOT EXIT EQUAL 0)
+if(NOT EXIT EQUAL 0 AND NOT (SUBCOMMAND STREQUAL "ui" AND EXIT EQUAL 1))
   if(NOT json STREQUAL "")
     message(FATAL_ERROR "a failed run printed on stdout: ${json}")
   endif()
@@ -38,8 +44,12 @@ if(NOT EXIT EQUAL 0)
 endif()
 
 # Exactly the contract's keys, and nothing else.
-set(keys score distance_km miss high_speed_s wrong_way_s crashed crash_time_s coins_total max_speed_kmh gear fuel
-         time_left steps frames wall_ms)
+if(SUBCOMMAND STREQUAL "ui")
+  set(keys scene coins car map cars maps sign_num panels lines)
+else()
+  set(keys score distance_km miss high_speed_s wrong_way_s crashed crash_time_s coins_total max_speed_kmh gear fuel
+           time_left steps frames wall_ms)
+endif()
 string(JSON count ERROR_VARIABLE bad LENGTH "${json}")
 if(bad)
   message(FATAL_ERROR "stdout is not one JSON object: ${json}")
@@ -57,11 +67,15 @@ endforeach()
 
 string(REPLACE "|" ";" checks "${EXPECT}")
 foreach(check ${checks})
-  if(check MATCHES "^([a-z_]+)([<>=])(.+)$")
+  if(check MATCHES "^([a-z_0-9.]+)([<>=])(.*)$")
     set(key ${CMAKE_MATCH_1})
     set(op ${CMAKE_MATCH_2})
-    set(value ${CMAKE_MATCH_3})
-    string(JSON actual GET "${json}" ${key})
+    set(value "${CMAKE_MATCH_3}")
+    string(REPLACE "." ";" path "${key}")
+    string(JSON actual ERROR_VARIABLE bad GET "${json}" ${path})
+    if(bad)
+      message(FATAL_ERROR "no ${key} in ${json}")
+    endif()
     if(op STREQUAL "=")
       set(ok FALSE)
       if(actual STREQUAL value)

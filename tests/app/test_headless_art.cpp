@@ -3,15 +3,21 @@
 // with a window (the sim checks compare them over seeds, maps and modes).
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "app/SimRunner.h"
 #include "platform/audio/ClipDecoder.h"
 #include "platform/core/Engine.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture2D.h"
+#include "platform/ui/UiKit.h"
 #include "run/CarAI.h"
 #include "run/LineCarControl.h"
 #include "run/PoliceCar.h"
+#include "scenes/start/GarageStyle.h"
+#include "screens/MenuStyle.h"
 
 TEST(HeadlessRun, DecodesNoSoundAndBuildsNoVehicleArt) {
     SimOptions o;
@@ -42,4 +48,23 @@ TEST(HeadlessRun, DecodesNoSoundAndBuildsNoVehicleArt) {
     EXPECT_GT(vehicles, 6) << "the player, the pooled traffic and the police";
     EXPECT_EQ(drawn, 0) << "mesh renderers on the vehicles of a headless run";
     EXPECT_EQ(ClipDecoder::decodedCount(), decodedBefore) << "sound clips decoded by a headless run";
+}
+
+// The garage's and the menu's painted plates are pictures like the kit's: with the art off
+// none is painted (each would be a texture of its own, megabytes over a garage).
+TEST(HeadlessRun, PaintsNoPlatesWithTheArtOff) {
+    const std::pair<const char*, std::function<std::shared_ptr<Sprite>()>> painters[] = {
+        {"rounded", [] { return GarageStyle::Rounded({40, 20}, 6, Color::white(), Color::black()); }},
+        {"disc", [] { return GarageStyle::Disc(24, Color::white()); }},
+        {"burst", [] { return GarageStyle::Burst(32, 8, Color::white()); }},
+        {"plate", [] { return MenuStyle::Plate({40, 20}, Color::white(), Color::black(), Color::white(), 6); }},
+        {"backdrop", [] { return MenuStyle::Backdrop(); }},
+    };
+    for (const auto& [name, paint] : painters) {
+        SCOPED_TRACE(name);
+        UiKit::art(false);
+        EXPECT_EQ(paint(), nullptr);
+        UiKit::art(true);
+        EXPECT_NE(paint(), nullptr);
+    }
 }

@@ -14,7 +14,10 @@
 #include "platform/android/DesktopHost.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/services/GameServices.h"
 #include "platform/ui/GUI.h"
+#include "platform/ui/Text.h"
 #include "progress/Player.h"
 #include "progress/PlayServicesIds.h"
 #include "progress/PlayerManager.h"
@@ -151,6 +154,39 @@ TEST_F(GameBridgeTest, ScoresAndThePlayServicesScreensAreLogged) {
     EXPECT_TRUE(log.Contains("submitScore " + PlayServicesIds::leaderboard_high_score() + " 48210"));
     EXPECT_TRUE(log.Contains("ShowAchievements (0 of 21 unlocked)"));
     EXPECT_TRUE(log.Contains("ShowLeaderboards " + PlayServicesIds::leaderboard_high_score()));
+}
+
+TEST_F(GameBridgeTest, TheBoardShowsEachScoredModesBestAndTheAchievementsTheHeldTiers) {
+    Launch();
+    PlayerManager::Instance->Score0(1200);
+    PlayerManager::Instance->Score2(75);
+    Player::B_No_Brake_Bronze2(true);
+    GameManager::unlockAchievement(PlayServicesIds::achievement_undeath__gold());
+    auto texts = [] {
+        std::vector<std::string> out;
+        if (GameObject* panel = GameServices::OpenPanel())
+            for (Text* t : panel->GetComponentsInChildren<Text>()) out.push_back(t->text());
+        return out;
+    };
+    auto shows = [&](const std::string& text) {
+        auto all = texts();
+        return std::find(all.begin(), all.end(), text) != all.end();
+    };
+
+    GameManager::ShowLeaderboardsRequested();
+    ASSERT_NE(GameServices::OpenPanel(), nullptr);
+    const std::vector<std::string> board = texts();
+    const std::vector<std::string> rows(board.end() - 6, board.end());
+    EXPECT_EQ(rows, (std::vector<std::string>{"One way", "1200", "Two way", "0", "Against the clock", "75"}));
+
+    GameManager::ShowAchievementsRequested();
+    EXPECT_EQ(GameServices::OpenPanel()->name, GameServices::kAchievementsPanel);
+    EXPECT_TRUE(shows("ACHIEVEMENTS  2 / 21"));
+    EXPECT_TRUE(shows("\u2713 No Brake - Silver"));
+    EXPECT_TRUE(shows("\u2713 Undeath - Gold"));
+    EXPECT_TRUE(shows("   No Brake - Bronze"));
+    EXPECT_TRUE(shows("   Richie Rich - Gold"));
+    GameServices::Close();
 }
 
 // ---- store links ----

@@ -9,6 +9,9 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/input/Input.h"
+#include "platform/ui/EventSystem.h"
+#include "run/FristReminder.h"
 #include "run/FristTs.h"
 #include "run/GameController.h"
 #include "run/GameMgr.h"
@@ -144,6 +147,39 @@ TEST_F(RunPauseTest, TheFirstHighSpeedTipFreezesTheRunUntilItsOkAndTheCountdown)
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_TRUE(Up(controls->UIRoot));
     EXPECT_EQ(Car()->transform()->position().z, z);
+}
+
+TEST_F(RunPauseTest, EachPageOfTheReminderAndATipTakeOneReturn) {
+    auto returnKey = [this] {
+        Input::FeedKey(KeyCode::Return, true);
+        driver.Step();
+        Input::FeedKey(KeyCode::Return, false);
+        driver.Step();
+    };
+    auto shown = [](const Ref<Button>& b) { return b && b->gameObject()->activeInHierarchy(); };
+    Ref<FristReminder> reminder;
+    for (int i = 0; i < 10 * kFps && !reminder; ++i, driver.Step())
+        for (FristReminder* r : All<FristReminder>()) reminder = r;
+    ASSERT_TRUE(reminder) << "a first run opens with the reminder";
+    for (int page = 0; page < 2; ++page) {
+        ASSERT_TRUE(reminder);
+        const Ref<Button> ok = shown(reminder->btnInputOk) ? reminder->btnInputOk : reminder->btnControlOk;
+        ASSERT_TRUE(shown(ok)) << "page " << page;
+        driver.Step();
+        EXPECT_EQ(EventSystem::currentSelectedGameObject(), ok->gameObject()) << "page " << page;
+        returnKey();
+        EXPECT_FALSE(shown(ok)) << "page " << page;
+    }
+
+    ASSERT_TRUE(PlayUntilStarted());
+    HoldGas(true);
+    for (int i = 0; i < 30 * kFps && All<FristTs>().empty(); ++i) driver.Step();
+    ASSERT_EQ(All<FristTs>().size(), 1u);
+    driver.Step();
+    returnKey();
+    driver.Step();
+    EXPECT_TRUE(All<FristTs>().empty()) << "one Return answers the tip";
+    EXPECT_TRUE(CountingDown());
 }
 
 TEST_F(RunPauseTest, LosingTheFocusPausesARunUnderWayButNotItsStartCountdown) {

@@ -206,6 +206,35 @@ TEST_F(ClipFiles, AFileCutShortAfterLoadingStillPlaysItsClip) {
     EXPECT_NEAR(clip->data()[10], tone->data()[10], 1e-3f);
 }
 
+// A run that keeps no clip bytes reads the file again on the first play: the samples of
+// an intact file, silence of the promised length for one cut short or gone since.
+TEST_F(ClipFiles, WithoutKeptFilesAFirstPlayReadsTheFileAgain) {
+    struct Case {
+        const char* name;
+        void (*after)(const fs::path&);
+        bool sounds;
+    };
+    const Case cases[] = {
+        {"intact", [](const fs::path&) {}, true},
+        {"cutShort", [](const fs::path& f) { fs::resize_file(f, 44); }, false},
+        {"removed", [](const fs::path& f) { fs::remove(f); }, false},
+    };
+    auto tone = Tone(0.5, 100, 8000);
+    KeepClipFiles(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir_ / "Sounds" / (std::string("again_") + c.name + ".wav");
+        ASSERT_TRUE(ClipDecoder::WriteWav16(*tone, file));
+        auto clip = Resources::Load<AudioClip>(std::string("Sounds/again_") + c.name);
+        ASSERT_NE(clip, nullptr);
+        c.after(file);
+        EXPECT_EQ(clip->samples(), tone->samples());
+        ASSERT_EQ(clip->data().size(), tone->data().size());
+        EXPECT_NEAR(clip->data()[10], c.sounds ? tone->data()[10] : 0.0f, 1e-3f);
+    }
+    KeepClipFiles(true);
+}
+
 TEST_F(ClipFiles, ADamagedFileGivesNoClipAndOneError) {
     // Resources remembers a failed path for good, so each run needs a fresh name.
     static int run = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Time.h"
+#include "platform/ui/BackAction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/DefaultControls.h"
@@ -90,6 +91,39 @@ TEST_F(NavigationTest, AMoveFavoursTheButtonStraightAheadOverANearerOneOffToTheS
     EventSystem::SetSelectedGameObject(GameObject::Find("from"));
     Tap(KeyCode::RightArrow);
     EXPECT_EQ(Selected(), "ahead");
+}
+
+TEST_F(NavigationTest, AMoveKeepsToTheRowOrColumnBeforeANearerButtonOffIt) {
+    // Four tiles with the middle two closed, four modes below them, a wide button under
+    // those (a garage's map and mode picker).
+    for (int i = 0; i < 4; ++i) {
+        const float x = -330.0f + 220.0f * static_cast<float>(i);
+        Button* tile = Add("map" + std::to_string(i), {x, 120}, {200, 50});
+        tile->interactable(i == 0 || i == 3);
+        Add("mode" + std::to_string(i), {x, 40}, {200, 50});
+    }
+    Add("play", {0, -100}, {420, 70});
+    struct Case {
+        const char* from;
+        KeyCode key;
+        const char* lands;
+    };
+    const Case cases[] = {
+        {"map0", KeyCode::RightArrow, "map3"},    // along the row, past the closed tiles
+        {"map3", KeyCode::LeftArrow, "map0"},
+        {"map0", KeyCode::DownArrow, "mode0"},
+        {"mode1", KeyCode::UpArrow, "map0"},      // nothing in its column: the nearest within the cone
+        {"mode1", KeyCode::DownArrow, "play"},
+        {"mode3", KeyCode::DownArrow, "play"},    // outside the cone too: the nearest ahead
+        {"play", KeyCode::UpArrow, "mode1"},      // two in its column at one distance: the first
+        {"mode2", KeyCode::RightArrow, "mode3"},
+        {"map3", KeyCode::RightArrow, "map3"},    // nothing that way
+    };
+    for (const Case& c : cases) {
+        EventSystem::SetSelectedGameObject(GameObject::Find(c.from));
+        Tap(c.key);
+        EXPECT_EQ(Selected(), c.lands) << "from " << c.from << " key " << static_cast<int>(c.key);
+    }
 }
 
 TEST_F(NavigationTest, TheDPadAndTheLeftStickMoveAsTheArrowsDo) {
@@ -326,6 +360,95 @@ TEST_F(NavigationTest, CancelClicksTheTopmostCancelButtonAndNothingWhenThereIsNo
     Pad(GamepadButton::B);
     EXPECT_EQ(clicks, (std::vector<std::string>{"close", "close"}));
     EXPECT_EQ(EventSystem::currentSelectedGameObject(), nullptr) << "Cancel does not move the selection";
+}
+
+TEST_F(NavigationTest, ADialogOpensWithItsDefaultButtonSelectedSoOneReturnAnswersIt) {
+    Add("behind", {0, -150});
+    Canvas* dialog = MakeCanvas(10, "Dialog");
+    DefaultControls::Stretch(MakeBox("dim", dialog->transform(), {})->rectTransform());
+    Add("no", {-80, 0}, {100, 40}, dialog->transform());
+    Add("ok", {80, 0}, {100, 40}, dialog->transform())->isDefault(true);
+    dialog->gameObject()->SetActive(false);
+    driver.Step();
+    EXPECT_EQ(EventSystem::currentSelectedGameObject(), nullptr) << "a closed dialog selects nothing";
+
+    for (int opening = 0; opening < 2; ++opening) {
+        dialog->gameObject()->SetActive(true);
+        driver.Step();
+        EXPECT_EQ(Selected(), "ok") << "opening " << opening;
+        Tap(KeyCode::Return);
+        EXPECT_EQ(clicks, std::vector<std::string>(static_cast<size_t>(opening + 1), "ok"));
+        Tap(KeyCode::LeftArrow);
+        EXPECT_EQ(Selected(), "no") << "the keys move on from it as from any selection";
+        dialog->gameObject()->SetActive(false);
+        driver.Step();
+    }
+
+    // Opened under a screen that covers it, it takes the selection once it shows.
+    Canvas* cover = MakeCanvas(20, "Cover");
+    DefaultControls::Stretch(MakeBox("loading", cover->transform(), {})->rectTransform());
+    EventSystem::SetSelectedGameObject(nullptr);
+    dialog->gameObject()->SetActive(true);
+    driver.Step(2);
+    EXPECT_EQ(EventSystem::currentSelectedGameObject(), nullptr);
+    cover->gameObject()->SetActive(false);
+    driver.Step();
+    EXPECT_EQ(Selected(), "ok");
+}
+
+TEST_F(NavigationTest, CancelGoesBackOnTheTopmostOpenScreen) {
+    // A menu with no back button: its back action asks to quit.
+    RectTransform* menu = DefaultControls::CreateObject("Menu", canvas->transform());
+    DefaultControls::Stretch(menu);
+    int quitQuestions = 0;
+    menu->gameObject()->AddComponent<BackAction>()->onBack = [&] { ++quitQuestions; };
+    Add("play", {0, 0}, {100, 40}, menu->transform());
+    // A panel opened over it with its own close button.
+    RectTransform* panel = DefaultControls::CreateObject("Sign", menu->transform());
+    Add("close", {200, 150}, {60, 60}, panel->transform())->isCancel(true);
+
+    struct Case {
+        const char* name;
+        std::function<void()> press;
+    };
+    const Case presses[] = {{"escape", [&] { Tap(KeyCode::Escape); }}, {"pad B", [&] { Pad(GamepadButton::B); }}};
+    for (const Case& c : presses) {
+        clicks.clear();
+        quitQuestions = 0;
+        panel->gameObject()->SetActive(true);
+        c.press();
+        EXPECT_EQ(clicks, std::vector<std::string>{"close"}) << c.name << ": the open panel closes";
+        EXPECT_EQ(quitQuestions, 0) << c.name;
+        panel->gameObject()->SetActive(false);
+        c.press();
+        EXPECT_EQ(quitQuestions, 1) << c.name << ": on the menu itself, the quit question";
+        EXPECT_EQ(clicks.size(), 1u) << c.name;
+    }
+
+    // A screen on a higher canvas with its own back action comes first; a hidden one not.
+    Canvas* over = MakeCanvas(5, "Over");
+    int overBacks = 0;
+    over->gameObject()->AddComponent<BackAction>()->onBack = [&] { ++overBacks; };
+    Add("overOk", {0, -150}, {100, 40}, over->transform());
+    Tap(KeyCode::Escape);
+    EXPECT_EQ(overBacks, 1);
+    over->gameObject()->SetActive(false);
+    Tap(KeyCode::Escape);
+    EXPECT_EQ(overBacks, 1);
+    EXPECT_EQ(quitQuestions, 2);
+    // Covered by a screen with nothing to work (a loading overlay), the menu does not go back.
+    Canvas* loading = MakeCanvas(9, "Loading");
+    DefaultControls::Stretch(MakeBox("veil", loading->transform(), {})->rectTransform());
+    Tap(KeyCode::Escape);
+    EXPECT_EQ(quitQuestions, 2);
+    loading->gameObject()->SetActive(false);
+    Tap(KeyCode::Escape);
+    EXPECT_EQ(quitQuestions, 3);
+    // A back action whose screen closes while Cancel is held does not run.
+    Key(KeyCode::Escape, true);
+    menu->gameObject()->SetActive(false);
+    Key(KeyCode::Escape, false);
+    EXPECT_EQ(quitQuestions, 3);
 }
 
 // ---- held moves ----
