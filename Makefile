@@ -2,10 +2,12 @@
 BUILD_RELEASE ?= build/release
 BUILD_TEST    ?= build/test
 BUILD_RELTEST ?= build/reltest
+BUILD_FUZZ    ?= build/fuzz
+FUZZ_SECONDS  ?= 60
 JOBS          ?= $(shell nproc)
 GEN            = -G Ninja
 
-.PHONY: run test test-release bench services deps build-release build-test build-reltest package balance clean
+.PHONY: run test test-release bench fuzz services deps build-release build-test build-reltest build-fuzz package balance clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -27,11 +29,22 @@ test: build-test
 # The same tests built as `make run` builds (Release): the optimiser may read code
 # differently from the sanitizer build.
 build-reltest: deps
-	@cmake -S . -B $(BUILD_RELTEST) $(GEN) -DCMAKE_BUILD_TYPE=Release -DRUSHLANE_TESTS=ON -DRUSHLANE_BENCH=OFF -DRUSHLANE_STRICT=ON >/dev/null
+	@cmake -S . -B $(BUILD_RELTEST) $(GEN) -DCMAKE_BUILD_TYPE=Release -DRUSHLANE_TESTS=ON -DRUSHLANE_BENCH=ON -DRUSHLANE_STRICT=ON >/dev/null
 	@cmake --build $(BUILD_RELTEST) -j $(JOBS)
 
 test-release: build-reltest
 	@cd $(BUILD_RELTEST) && ctest --output-on-failure -j $(JOBS)
+
+# The fuzz targets: a clang build with libFuzzer and AddressSanitizer, each target run for
+# FUZZ_SECONDS over its seed corpus.
+build-fuzz: deps
+	@cmake -S . -B $(BUILD_FUZZ) $(GEN) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_BUILD_TYPE=Debug -DRUSHLANE_FUZZ=ON -DRUSHLANE_TESTS=OFF -DRUSHLANE_BENCH=OFF \
+	  -DRUSHLANE_STRICT=ON >/dev/null
+	@cmake --build $(BUILD_FUZZ) -j $(JOBS) --target rushlane_fuzz_all
+
+fuzz: build-fuzz
+	@bash scripts/fuzz.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
 # The studio's online services on this machine, in the foreground (PORT=N for a fixed port).
 services: deps

@@ -19,16 +19,23 @@ inline const nlohmann::json* Rows(const nlohmann::json& document, const char* ar
     return nullptr;
 }
 
-// Registers T's loader; T provides FromJson(document, name).
+// A sheet file's bytes as T (T provides FromJson(document, name)); null when they are not
+// JSON or not a sheet of that kind.
+template <class T>
+std::shared_ptr<T> FromBytes(const Resources::Bytes& bytes, const std::string& name) {
+    auto document = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (document.is_discarded()) {
+        Debug::LogError(name + " is not valid JSON");
+        return nullptr;
+    }
+    return T::FromJson(document, name);
+}
+
+// Registers T's loader.
 template <class T>
 void Register() {
     Resources::RegisterLoader<T>({".json"}, [](const Resources::Bytes& bytes, const std::string& name) {
-        auto document = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-        if (document.is_discarded()) {
-            Debug::LogError(name + " is not valid JSON");
-            return std::shared_ptr<T>();
-        }
-        return T::FromJson(document, name);
+        return FromBytes<T>(bytes, name);
     });
 }
 

@@ -5,25 +5,22 @@
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "screens/MenuStyle.h"
 #include "screens/ScreenLayout.h"
 
 namespace {
 using L = ScreenLayout;
-namespace S = MenuStyle;
-constexpr float kRowWidth = 340, kRowHeight = 46;
+using Style = UiKit::Style;
+constexpr float kRowWidth = 340, kRowHeight = 52;
+constexpr Color kDim{0.02f, 0.04f, 0.1f, 0.6f};   // behind a window
 
-Image* Mark(const std::string& name, Button* owner, const std::string& word, Color c) {
-    Image* mark = L::AddImage(name, owner->transform(), L::Right, {-10, 0}, {64, 30},
-                              Color(c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, 1));
-    mark->sprite(S::Plate({64, 30}, c, Color(c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, 1), S::kInk, 9));
-    mark->color(Color::white());
+// A state pill at the right end of its switch.
+Image* Mark(const std::string& name, Button* owner, const std::string& word, const std::string& sprite) {
+    Image* mark = L::AddPanel(name, owner->transform(), L::Right, {-10, 2}, {64, 34}, sprite);
     mark->raycastTarget(false);
-    Text* t = L::AddText("Text", mark->transform(), word, L::Centre, {0, 0}, {64, 30}, 16);
-    t->fontStyle(FontStyle::Bold);
-    S::Outline(t, 1);
+    UiKit::StyleLabel(L::AddText("Text", mark->transform(), word, L::Centre, {0, 0}, {60, 30}, 15));
     return mark;
 }
 }  // namespace
@@ -32,7 +29,7 @@ namespace MenuLayout {
 RectTransform* PanelRoot(const std::string& name, Transform* canvas, Transform*& uiRoot) {
     RectTransform* panel = L::CreateGroup(name, canvas);
     RectTransform* root = L::CreateGroup("UIRoot", panel->transform());
-    root->gameObject()->AddComponent<Image>()->color(S::kDim);
+    root->gameObject()->AddComponent<Image>()->color(kDim);
     uiRoot = root->transform();
     return panel;
 }
@@ -43,46 +40,52 @@ void EndPanel(Transform* uiRoot) {
 }
 
 Image* Window(const std::string& name, Transform* parent, Vector2 size, const std::string& title, Text** titleText) {
-    Image* plate = L::AddImage(name, parent, L::Centre, {0, 0}, size);
-    S::DressPlate(plate, size);
-    Text* t = L::AddText("txtTitle", plate->transform(), title, L::Top, {0, -14}, {size.x - 40, 46}, S::kTitleSize,
-                         TextAnchor::MiddleCenter, S::kAccent);
+    Image* panel = L::AddPanel(name, parent, L::Centre, {0, 0}, size);
+    Text* t = L::AddText("txtTitle", panel->transform(), title, L::Top, {0, -16}, {size.x - 120, 46}, kTitleSize,
+                         TextAnchor::MiddleCenter, L::kInk);
     t->fontStyle(FontStyle::Bold);
-    S::Outline(t);
     if (titleText) *titleText = t;
-    return plate;
+    return panel;
 }
 
 Button* AddButton(const std::string& name, Transform* parent, const std::string& label, Vector2 anchor, Vector2 offset,
-                  Vector2 size, bool primary) {
-    Button* b = L::AddButton(name, parent, label, anchor, offset, size, S::kButtonSize);
-    S::Dress(b, size, primary ? S::ButtonKind::Primary : S::ButtonKind::Normal);
+                  Vector2 size, Style style, const std::string& icon, int fontSize) {
+    return L::AddKitButton(name, parent, label, anchor, offset, size, style, icon, fontSize);
+}
+
+Button* AddClose(Transform* window) {
+    Button* b = AddButton("btnClose", window, "", L::TopRight, {10, 10}, {52, 52}, Style::Stop, "icon_close");
+    b->isCancel(true);
     return b;
 }
 
-Button* AddSwitch(const std::string& name, Transform* parent, const std::string& caption, float y,
-                  const std::string& onName, const std::string& offName, Image*& on, Image*& off) {
-    Button* b = AddButton(name, parent, "", L::Top, {0, y}, {kRowWidth, kRowHeight});
-    L::AddText("Caption", b->transform(), caption, L::Left, {18, 0}, {200, kRowHeight}, S::kButtonSize,
-               TextAnchor::MiddleLeft, S::kText)
-        ->fontStyle(FontStyle::Bold);
-    on = Mark(onName, b, "ON", S::kOn);
-    off = Mark(offName, b, "OFF", S::kOff);
+Button* AddSwitch(const std::string& name, Transform* parent, const std::string& caption, const std::string& icon,
+                  float y, const std::string& onName, const std::string& offName, Image*& on, Image*& off) {
+    Button* b = AddButton(name, parent, caption, L::Top, {0, y}, {kRowWidth, kRowHeight}, Style::Sky, icon, 20);
+    on = Mark(onName, b, "ON", "badge_go");
+    off = Mark(offName, b, "OFF", "badge_stop");
     return b;
 }
 
 Dropdown* AddDrop(const std::string& name, Transform* parent, const std::string& caption,
                   const std::vector<std::string>& options, float y) {
     Text* t = L::AddText(name + "Caption", parent, caption, L::Top, {-kRowWidth / 2 + 70, y}, {140, kRowHeight},
-                         S::kButtonSize, TextAnchor::MiddleLeft, S::kAccent);
+                         kButtonSize - 2, TextAnchor::MiddleLeft, L::kCaption);
     t->fontStyle(FontStyle::Bold);
-    Dropdown* drop = DefaultControls::CreateDropdown(name, parent, options, {190, 40});
-    L::Place(drop->GetComponent<RectTransform>(), L::Top, {kRowWidth / 2 - 95, y - 3}, {190, 40});
-    if (auto* box = drop->GetComponent<Image>()) {
-        box->sprite(S::Plate({190, 40}, {0.97f, 0.97f, 1.0f, 1}, {0.82f, 0.84f, 0.9f, 1}, S::kPlateEdge, 10));
-        box->color(Color::white());
+    Dropdown* drop = DefaultControls::CreateDropdown(name, parent, options, {190, 46});
+    L::Place(drop->GetComponent<RectTransform>(), L::Top, {kRowWidth / 2 - 95, y - 3}, {190, 46});
+    UiKit::SkinSelectable(drop, Style::Sky);
+    if (Transform* label = drop->transform()->Find("Label")) {
+        UiKit::StyleLabel(label->GetComponent<Text>());
+        label->GetComponent<RectTransform>()->offsetMin({14, 4});
     }
-    if (Text* label = drop->captionText()) label->fontStyle(FontStyle::Bold);
     return drop;
+}
+
+void Outline(Text* text, float width) {
+    if (!text || text->GetComponent<::Outline>()) return;
+    auto* outline = text->gameObject()->AddComponent<::Outline>();
+    outline->effectColor({L::kInk.r, L::kInk.g, L::kInk.b, 0.9f});
+    outline->effectDistance({width, -width});
 }
 }  // namespace MenuLayout

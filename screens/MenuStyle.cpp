@@ -3,144 +3,28 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <map>
-#include <tuple>
 
+#include "platform/math/Color.h"
 #include "platform/render/Texture2D.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Outline.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/UiKit.h"
 
 namespace {
-constexpr float kPixelsPerUnit = 2.0f;   // plates are drawn at twice the layout's resolution
-constexpr float kRim = 2.0f;             // rim width, in layout units
-
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 Color Mix(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
 
-uint8_t* At(Texture2D& tex, int x, int y) {
-    return &tex.rgba()[(static_cast<size_t>(y) * static_cast<size_t>(tex.width()) + static_cast<size_t>(x)) * 4];
-}
-
-void Put(uint8_t* p, Color c) {
+void Put(Texture2D& tex, int x, int y, Color c) {
+    uint8_t* p = &tex.rgba()[(static_cast<size_t>(y) * static_cast<size_t>(tex.width()) + static_cast<size_t>(x)) * 4];
     p[0] = static_cast<uint8_t>(Clamp01(c.r) * 255.0f + 0.5f);
     p[1] = static_cast<uint8_t>(Clamp01(c.g) * 255.0f + 0.5f);
     p[2] = static_cast<uint8_t>(Clamp01(c.b) * 255.0f + 0.5f);
     p[3] = static_cast<uint8_t>(Clamp01(c.a) * 255.0f + 0.5f);
 }
-void Put(Texture2D& tex, int x, int y, Color c) { Put(At(tex, x, y), c); }
-
-// Signed distance from (x, y) to a rounded rectangle of half-size (hw, hh) centred at 0.
-float RoundedDistance(float x, float y, float hw, float hh, float r) {
-    const float qx = std::abs(x) - (hw - r), qy = std::abs(y) - (hh - r);
-    const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
-    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
-}
-
-using PlateKey = std::tuple<int, int, int, uint32_t, uint32_t, uint32_t>;
-
-uint32_t Pack(Color c) {
-    auto b = [](float v) { return static_cast<uint32_t>(Clamp01(v) * 255.0f + 0.5f); };
-    return b(c.r) << 24 | b(c.g) << 16 | b(c.b) << 8 | b(c.a);
-}
 }  // namespace
 
 namespace MenuStyle {
-std::shared_ptr<Sprite> Plate(Vector2 size, Color top, Color bottom, Color edge, float radius) {
-    if (!UiKit::art()) return nullptr;   // a run that draws nothing paints no pictures
-    // Screens ask for the same few plates again and again: draw each once per process.
-    static std::map<PlateKey, std::shared_ptr<Sprite>> made;
-    const PlateKey key{static_cast<int>(size.x), static_cast<int>(size.y), static_cast<int>(radius), Pack(top),
-                       Pack(bottom), Pack(edge)};
-    if (auto found = made.find(key); found != made.end()) return found->second;
-
-    const int w = std::max(4, static_cast<int>(size.x * kPixelsPerUnit));
-    const int h = std::max(4, static_cast<int>(size.y * kPixelsPerUnit));
-    auto tex = std::make_shared<Texture2D>(w, h, Color::clear());
-    const float hw = static_cast<float>(w) * 0.5f, hh = static_cast<float>(h) * 0.5f;
-    const float r = std::min({radius * kPixelsPerUnit, hw, hh});
-    const float rim = kRim * kPixelsPerUnit;
-    for (int y = 0; y < h; ++y) {
-        const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);   // 0 at the top
-        Color fill = Mix(top, bottom, v);
-        if (v < 0.45f) fill = Mix(fill, Color(1, 1, 1, fill.a), 0.12f * (1.0f - v / 0.45f));   // a soft gloss
-        const float py = static_cast<float>(y) + 0.5f - hh;
-        const float qy = std::abs(py) - (hh - r);
-        // A pixel's colour, or nothing outside the plate.
-        auto shade = [&](float px, uint8_t* out) {
-            const float d = RoundedDistance(px, py, hw, hh, r);
-            const float coverage = Clamp01(0.5f - d);
-            if (coverage <= 0.0f) return false;
-            Color c = Mix(fill, edge, Clamp01(d + rim + 0.5f));   // the rim, blended in over a pixel
-            c.a *= coverage;
-            Put(out, c);
-            return true;
-        };
-        // Between the corners, where the nearest side is the top or bottom one, the distance
-        // and so the colour is the same all along the row: shaded once, then copied. Inside
-        // the rim away from the corners a pixel is the row's fill as it stands.
-        uint8_t solid[4];
-        Put(solid, fill);
-        uint8_t middle[4];
-        int middleKnown = -1;   // -1 not shaded yet, 0 outside the plate, 1 in it
-        for (int x = 0; x < w; ++x) {
-            const float px = static_cast<float>(x) + 0.5f - hw;
-            const float qx = std::abs(px) - (hw - r);
-            if (qx <= 0.0f && qx <= qy) {
-                if (middleKnown < 0) middleKnown = shade(px, middle) ? 1 : 0;
-                if (middleKnown) std::memcpy(At(*tex, x, y), middle, 4);
-                continue;
-            }
-            if (qx <= 0.0f && qy <= 0.0f) {
-                const float d = std::max(qx, qy) - r;   // the straight side's distance
-                if (d + rim + 0.5f <= 0.0f && 0.5f - d >= 1.0f) {
-                    std::memcpy(At(*tex, x, y), solid, 4);
-                    continue;
-                }
-            }
-            shade(px, At(*tex, x, y));
-        }
-    }
-    tex->Apply();
-    auto sprite = Sprite::Create(tex);
-    made.emplace(key, sprite);
-    return sprite;
-}
-
-void Outline(Text* text, float width) {
-    if (!text || text->GetComponent<::Outline>()) return;
-    auto* outline = text->gameObject()->AddComponent<::Outline>();
-    outline->effectColor({kInk.r, kInk.g, kInk.b, 0.9f});
-    outline->effectDistance({width, -width});
-}
-
-void Dress(Button* button, Vector2 size, ButtonKind kind) {
-    if (!button) return;
-    const bool primary = kind == ButtonKind::Primary;
-    if (auto* img = button->GetComponent<Image>()) {
-        img->sprite(Plate(size, primary ? kPrimaryTop : kButtonTop, primary ? kPrimaryBottom : kButtonBottom,
-                          primary ? Color(1.0f, 0.86f, 0.45f, 1) : Color(0.55f, 0.63f, 0.85f, 1), size.y * 0.3f));
-        img->color(Color::white());
-    }
-    if (auto* label = button->GetComponentInChildren<Text>()) {
-        label->color(kText);
-        label->fontStyle(FontStyle::Bold);
-        Outline(label, 1.5f);
-    }
-}
-
-void DressPlate(Image* image, Vector2 size) {
-    if (!image) return;
-    image->sprite(Plate(size, kPlateTop, kPlateBottom, kPlateEdge, 18.0f));
-    image->color(Color::white());
-}
-
 std::shared_ptr<Sprite> Backdrop() {
-    if (!UiKit::art()) return nullptr;
+    if (!UiKit::art()) return nullptr;   // a run that draws nothing paints no pictures
     static std::shared_ptr<Sprite> made;
     if (made) return made;
     constexpr int w = 640, h = 360;

@@ -2,7 +2,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/MenuLayout.h"
-#include "screens/MenuStyle.h"
 #include "screens/PopularizeViewPresenter.h"
 #include "screens/PromotionArt.h"
 #include "screens/ScreenLayout.h"
@@ -15,17 +14,17 @@ PopularizeViewPresenter* BuildPopularizeView(Transform* canvas) {
     p->icons = PromotionArt::Icons();
     p->xcs = PromotionArt::Posters();
 
-    Image* window = M::Window("imgPopularize", root, {470, 380}, "TRY THIS ONE");
+    Image* window = M::Window("imgPopularize", root, {480, 400}, "TRY THIS ONE");
     Transform* w = window->transform();
-    Image* poster = L::AddImage("TGXc", w, L::Top, {0, -66}, {400, 200});
+    Image* poster = L::AddImage("TGXc", w, L::Top, {0, -68}, {400, 200});
     poster->raycastTarget(false);
     p->TGXc = Ref<Image>(poster);
-    Image* icon = L::AddImage("TGIcon", w, L::BottomLeft, {34, 26}, {72, 72});
+    Image* icon = L::AddImage("TGIcon", w, L::BottomLeft, {40, 26}, {72, 72});
     icon->raycastTarget(false);
     p->TGIcon = Ref<Image>(icon);
-    p->btnGame3 = Ref<Button>(M::AddButton("btnGame3", w, "GET IT", L::Bottom, {40, 36}, {200, 52}, true));
-    p->btnClose = Ref<Button>(M::AddButton("btnClose", w, "X", L::TopRight, {-10, -10}, {40, 40}));
-    p->btnClose->isCancel(true);
+    p->btnGame3 = Ref<Button>(M::AddButton("btnGame3", w, "GET IT", L::Bottom, {44, 30}, {220, 62}, UiKit::Style::Amber,
+                                           "icon_play", 24));
+    p->btnClose = Ref<Button>(M::AddClose(w));
     M::EndPanel(root);
     return p;
 }

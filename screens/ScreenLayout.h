@@ -65,4 +65,5 @@ public:
     // Text colours of the kit: ink on cream panels, white on plates (with a shadow).
     static constexpr Color kInk{0.078f, 0.129f, 0.239f, 1.0f};
     static constexpr Color kGold{1.0f, 0.824f, 0.247f, 1.0f};
+    static constexpr Color kCaption{0.122f, 0.373f, 0.82f, 1.0f};   // sky, deep: captions on cream
 };

@@ -13,19 +13,21 @@ SetViewPresenter* BuildSetView(Transform* canvas) {
     Transform* root = nullptr;
     auto* p = M::BeginPanel<SetViewPresenter>("SetViewPresenter", canvas, root);
 
-    Image* window = M::Window("imgSet", root, {420, 372}, "SETTINGS");
+    Image* window = M::Window("imgSet", root, {440, 400}, "SETTINGS");
     p->imgSet = Ref<Image>(window);
     Transform* w = window->transform();
     Image *on = nullptr, *off = nullptr;
-    p->btnSound = Ref<Button>(M::AddSwitch("btnSound", w, "SOUND", -72, "imgonsound", "imgoffsound", on, off));
+    p->btnSound = Ref<Button>(M::AddSwitch("btnSound", w, "SOUND", "icon_sound_on", -72, "imgonsound", "imgoffsound", on, off));
     p->imgonsound = Ref<Image>(on);
     p->imgoffsound = Ref<Image>(off);
-    p->btnMirrors = Ref<Button>(M::AddSwitch("btnMirrors", w, "MIRRORS", -128, "imgonmirrors", "imgoffmirrors", on, off));
+    p->btnMirrors = Ref<Button>(
+        M::AddSwitch("btnMirrors", w, "MIRRORS", "icon_mirrors", -132, "imgonmirrors", "imgoffmirrors", on, off));
     p->imgonmirrors = Ref<Image>(on);
     p->imgoffmirrors = Ref<Image>(off);
-    p->dropCamera = Ref<Dropdown>(M::AddDrop("dropCamera", w, "CAMERA", SettingChoices::CameraNames(), -186));
-    p->dropControl = Ref<Dropdown>(M::AddDrop("dropControl", w, "CONTROLS", SettingChoices::ControlNames(), -238));
-    p->btnClose = Ref<Button>(M::AddButton("btnClose", w, "BACK", L::Bottom, {0, 18}, {200, 52}));
+    p->dropCamera = Ref<Dropdown>(M::AddDrop("dropCamera", w, "CAMERA", SettingChoices::CameraNames(), -192));
+    p->dropControl = Ref<Dropdown>(M::AddDrop("dropControl", w, "CONTROLS", SettingChoices::ControlNames(), -246));
+    p->btnClose = Ref<Button>(M::AddButton("btnClose", w, "BACK", L::Bottom, {0, 22}, {210, 60}, UiKit::Style::Amber,
+                                           "icon_back"));
     p->btnClose->isCancel(true);
     M::EndPanel(root);
     return p;

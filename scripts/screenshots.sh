@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Takes the README's pictures: the main menu, the daily sign-in, each map, the garage
-# (its statistics page and its colour page), the map and mode pages and the promotion
-# feed over the menu. A short
+# Takes the README's pictures: the consent question of a first start, the main menu, the
+# daily sign-in and the settings panel, each map, the heads-up display in each camera view,
+# the garage (its statistics page and its colour page), the map and mode pages and the
+# promotion feed over the menu. A short
 # headless run first plays through the
 # first-run reminder, the tips and the consent question on a scratch profile (and picks
 # the chase camera); then the window build starts each map's run on it under a virtual X
@@ -11,7 +12,8 @@
 # buttons as a player would.
 # Usage: scripts/screenshots.sh [build dir] [output dir]   (FRAMES=N: the frame to save;
 # MAPS="0 2": only those maps; MENU=0: no menu pictures; GARAGE=0: no garage pictures;
-# PAGES=0: no map and mode pages; PAGE_FRAMES=N: their frame)
+# PAGES=0: no map and mode pages; PAGE_FRAMES=N: their frame; CAMERAS="0 3": only those
+# camera views, CAMERAS=none: none; HUD_FRAMES=N: their frame)
 set -euo pipefail
 build=${1:-build/release}
 out=${2:-docs/screenshots}
@@ -25,12 +27,21 @@ Xvfb "$display" -screen 0 1280x720x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$profile"' EXIT
 
+# The consent question, as a first start on a profile of its own asks it over the menu.
+first=$(mktemp -d)
+DISPLAY="$display" RUSHLANE_DATA_DIR="$first" \
+  "$game" --mute --screenshot "$out/consent.png" --after-frames 300 >/dev/null 2>&1 && echo "$out/consent.png"
+rm -rf "$first"
+
 "$game" sim --prefs "$profile" --consent accept --seconds 20 --mode No --seed 1 >/dev/null 2>&1
 "$game" sim --prefs "$profile" --seconds 8 --mode Two --driver "script:$(dirname "$0")/wrong-way.jsonl" >/dev/null 2>&1
 # The chase camera shows the car and the map; CAMERA=0 … 3 picks another camera point.
-if command -v sqlite3 >/dev/null; then
-  sqlite3 "$profile/prefs.sqlite" "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES('STR_CAMERA', 0, ${CAMERA:-2})"
-fi
+camera() {
+  if command -v sqlite3 >/dev/null; then
+    sqlite3 "$profile/prefs.sqlite" "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES('STR_CAMERA', 0, $1)"
+  fi
+}
+camera "${CAMERA:-2}"
 sleep 1
 
 # The menu at 1280 × 720: Escape dismisses the promotion panel of the first opening; the
@@ -50,6 +61,7 @@ menu_shot() {
 if [[ ${MENU:-1} != 0 ]] && command -v xdotool >/dev/null; then
   menu_shot "$out/menu.png" 2500 key Escape
   menu_shot "$out/sign-in.png" 3500 key Escape sleep 0.5 mousemove 136 60 click 1
+  menu_shot "$out/settings.png" 3000 key Escape sleep 0.5 mousemove 156 162 click 1
 fi
 
 for map in ${MAPS:-0 1 2 3}; do
@@ -60,6 +72,19 @@ for map in ${MAPS:-0 1 2 3}; do
     >/dev/null 2>&1
   echo "$out/Play$map.png"
 done
+
+# The heads-up display over the first map in each camera view (cockpit, chase, high chase,
+# far chase), the autopilot driving; the camera the other pictures use is put back after.
+if command -v sqlite3 >/dev/null && [[ ${CAMERAS:-} != none ]]; then
+  for view in ${CAMERAS:-0 1 2 3}; do
+    camera "$view"
+    DISPLAY="$display" RUSHLANE_DATA_DIR="$profile" \
+      "$game" --scene Play0 --mute --autopilot --screenshot "$out/hud-camera$view.png" --after-frames "${HUD_FRAMES:-1500}" \
+      >/dev/null 2>&1
+    echo "$out/hud-camera$view.png"
+  done
+  camera "${CAMERA:-2}"
+fi
 
 # The garage and the map selection, clicked where their buttons show in the 1280 × 720
 # window: PAINT and a paint for the colour page; PLAY for the map page, then its NEXT

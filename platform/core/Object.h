@@ -53,7 +53,9 @@ private:
 
 template <class A, class B>
 bool operator==(const Ref<A>& a, const Ref<B>& b) { return a.get() == b.get(); }
+// B* rather than const B*: a plain pointer then matches exactly, so the comparison is not
+// ambiguous with the built-in one reached through the conversion to T*.
 template <class A, class B>
-bool operator==(const Ref<A>& a, const B* b) { return a.get() == b; }
+bool operator==(const Ref<A>& a, B* b) { return a.get() == b; }
 template <class A>
 bool operator==(const Ref<A>& a, std::nullptr_t) { return a.get() == nullptr; }

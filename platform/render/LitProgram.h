@@ -10,7 +10,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 
-class Matrix4x4;
+struct Matrix4x4;
 
 class LitProgram {
 public:

@@ -13,10 +13,11 @@
 
 namespace {
 constexpr size_t kMaxDocumentBytes = 4u << 20;
+}  // namespace
 
-// A JSON object of key → text; a value that is not text keeps its JSON form. A document
-// nested too deep for that form to be printed safely is refused whole.
-std::optional<std::map<std::string, std::string>> ParseValues(const std::string& text) {
+// A document nested too deep for the JSON form of its values to be printed safely is
+// refused whole.
+std::optional<RemoteConfigService::Values> RemoteConfigService::ParseValues(const std::string& text) {
     auto j = OutsideJson::Parse(text);
     if (j.is_discarded() || !j.is_object()) {
         Debug::LogWarning("Firebase: the remote configuration is not a JSON object (or nests too deep)");
@@ -27,7 +28,6 @@ std::optional<std::map<std::string, std::string>> ParseValues(const std::string&
         values[key] = value.is_string() ? value.get<std::string>() : value.dump();
     return values;
 }
-}  // namespace
 
 const char* Name(LastFetchStatus status) {
     switch (status) {

@@ -51,9 +51,13 @@ public:
     // Forgets every value and status and goes back to the settings (tests, a new session).
     void Reset();
 
+    using Values = std::map<std::string, std::string>;
+    // A fetched document: a JSON object of key → text (a value that is not text keeps its
+    // JSON form); none, with a warning, for anything else or one nested too deep.
+    static std::optional<Values> ParseValues(const std::string& text);
+
 private:
     RemoteConfigService();
-    using Values = std::map<std::string, std::string>;
     void Finish(uint64_t generation, std::optional<Values> values, const std::function<void(TaskOutcome)>& done);
     void ReadSource(const std::string& source, std::function<void(std::optional<Values>)> then);
 

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiKit.h"
 #include "scenes/start/GarageColourLayout.h"
 #include "scenes/start/GarageSet.h"
 #include "scenes/start/GarageStyle.h"
@@ -34,8 +35,8 @@ namespace S = GarageStyle;
 // The statistics page: flush with the right edge of the screen.
 const Vector2 kPageSize{320, 262};
 constexpr float kRowTop = 44, kRowStep = 52;
-const Vector2 kRowSize{214, 44};
-const Vector2 kUpSize{76, 42};
+const Vector2 kRowSize{200, 44};
+const Vector2 kUpSize{92, 48};
 constexpr float kUpMargin = 4;   // the upgrade buttons' gap to the screen edge
 
 Image* Plain(const std::string& name, Transform* parent, Vector2 anchor, Vector2 offset, Vector2 size, Color color) {
@@ -45,9 +46,7 @@ Image* Plain(const std::string& name, Transform* parent, Vector2 anchor, Vector2
 }
 
 Image* CoinIcon(const std::string& name, Transform* parent, Vector2 anchor, Vector2 offset, float d) {
-    Image* coin = Plain(name, parent, anchor, offset, {d, d}, Color::white());
-    coin->sprite(S::Disc(d, S::kGold, S::kAccentDark, d * 0.12f));
-    return coin;
+    return L::AddSprite(name, parent, "icon_coin", anchor, offset, {d, d});
 }
 
 Text* Label(const std::string& name, Transform* parent, const std::string& text, Vector2 anchor, Vector2 offset,
@@ -57,11 +56,11 @@ Text* Label(const std::string& name, Transform* parent, const std::string& text,
     return t;
 }
 
-Button* StyledButton(const std::string& name, Transform* parent, const std::string& label, Vector2 anchor, Vector2 offset,
-                     Vector2 size, Color top, Color bottom, int fontSize = S::kButtonSize) {
-    Button* b = L::AddButton(name, parent, label, anchor, offset, size, fontSize);
-    S::StyleButton(b, size, top, bottom);
-    return b;
+// White bold with a shadow, in `color`: reads on the plates and on every button colour.
+Text* Shaded(Text* t, Color color = S::kInk) {
+    UiKit::StyleLabel(t);
+    t->color(color);
+    return t;
 }
 
 struct StatRow {
@@ -92,30 +91,26 @@ RowWidgets BuildRow(const StatRow& r, int i, Transform* page) {
     RectTransform* row = L::Place(DefaultControls::CreateObject(r.row, page), L::TopLeft, {14, top}, kRowSize);
     Transform* t = row->transform();
     Label("Label", t, r.label, L::TopLeft, {0, 0}, {140, 20}, S::kLabelSize, TextAnchor::MiddleLeft, S::kInkDim, true);
-    w.value = Label(r.value, t, "0", L::TopRight, {0, 0}, {70, 22}, 18, TextAnchor::MiddleRight, S::kInk, true);
-    S::Shade(w.value);
-    Image* back = Plain("BarBack", t, L::BottomLeft, {0, 6}, {kRowSize.x, 12}, Color::white());
-    back->sprite(S::Rounded({kRowSize.x, 12}, 6, S::kBarBack, S::kBarBack));
+    w.value = Shaded(Label(r.value, t, "0", L::TopRight, {0, 0}, {70, 22}, 18, TextAnchor::MiddleRight));
+    L::AddPanel("BarBack", t, L::BottomLeft, {-1, 5}, {kRowSize.x + 2, 14}, "bar_track")->raycastTarget(false);
     w.bar = L::AddFilledImage(r.bar, t, L::BottomLeft, {0, 6}, {kRowSize.x, 12}, Image::FillMethod::Horizontal, 0, r.barColor);
-    w.bar->sprite(S::Rounded({kRowSize.x, 12}, 6, Color::white(), Color(0.78f, 0.78f, 0.78f, 1)));
+    w.bar->sprite(UiKit::Get("bar_white"));
     w.bar->raycastTarget(false);
-    w.max = Plain(r.max, t, L::TopRight, {-76, -1}, {40, 19}, Color::white());
-    w.max->sprite(S::Rounded({40, 19}, 6, S::kGold, S::kAccent));
-    Label("Text", w.max->transform(), "MAX", L::Centre, {0, 0}, {40, 19}, 12, TextAnchor::MiddleCenter, {0.2f, 0.1f, 0, 1}, true);
+    w.max = L::AddPanel(r.max, t, L::TopRight, {-76, 1}, {48, 24}, "badge_amber");
+    w.max->raycastTarget(false);
+    Shaded(Label("Text", w.max->transform(), "MAX", L::Centre, {0, 0}, {44, 20}, 12));
     w.max->gameObject()->SetActive(false);
 
     // The upgrade button at the page's right edge, level with the row's bar.
     const Vector2 at{-kUpMargin, top - (kRowSize.y - kUpSize.y) * 0.5f};
-    w.button = StyledButton(r.button, page, "", L::TopRight, at, kUpSize, S::kAccent, S::kAccentDark);
+    w.button = L::AddKitButton(r.button, page, "", L::TopRight, at, kUpSize, UiKit::Style::Amber);
     Transform* b = w.button->transform();
-    Label("Caption", b, "UPGRADE", L::Top, {0, -3}, {kUpSize.x, 14}, 10, TextAnchor::MiddleCenter, S::kInk, true);
-    CoinIcon("Coin", b, L::BottomLeft, {7, 6}, 14);
-    w.price = Label(r.price, b, "0", L::BottomRight, {-6, 3}, {50, 20}, 14, TextAnchor::MiddleRight, S::kInk, true);
-    S::Shade(w.price);
+    Shaded(Label("Caption", b, "UPGRADE", L::Top, {0, -5}, {kUpSize.x, 14}, 11));
+    CoinIcon("Coin", b, L::BottomLeft, {9, 9}, 18);
+    w.price = Shaded(Label(r.price, b, "0", L::BottomRight, {-10, 8}, {60, 20}, 15, TextAnchor::MiddleRight));
 
     // "+1" flies up from the button when a level is bought.
-    Text* up = Label(r.effect, page, "+1", L::TopRight, at, kUpSize, 22, TextAnchor::MiddleCenter, S::kGold, true);
-    S::Shade(up);
+    Text* up = Shaded(Label(r.effect, page, "+1", L::TopRight, at, kUpSize, 22), L::kGold);
     w.effect = up->gameObject()->AddComponent<UpSuccessAni>();
     w.effect->currentPos = UiTransform::LocalPosition(up->transform());
     w.effect->targetPos = w.effect->currentPos + Vector3(0, 34, 0);
@@ -124,10 +119,9 @@ RowWidgets BuildRow(const StatRow& r, int i, Transform* page) {
 }
 
 Image* StatisticsPage(CarsViewPresenter* p, Transform* root) {
-    Image* page = L::AddImage("imgData", root, L::Right, {0, 4}, kPageSize, Color::white());
-    S::Panel(page, kPageSize, 12);
+    Image* page = L::AddPanel("imgData", root, L::Right, {0, 4}, kPageSize, "plate");
     Transform* t = page->transform();
-    Label("txtTitle", t, "PERFORMANCE", L::TopLeft, {14, -10}, {200, 24}, 16, TextAnchor::MiddleLeft, S::kAccent, true);
+    Shaded(Label("txtTitle", t, "PERFORMANCE", L::TopLeft, {14, -10}, {200, 24}, 16, TextAnchor::MiddleLeft), L::kGold);
     RowWidgets rows[4];
     for (int i = 0; i < 4; ++i) rows[i] = BuildRow(kRows[i], i, t);
     p->txtSpeed = rows[0].value, p->imgSpeed = rows[0].bar, p->imgMaxSpeed = rows[0].max, p->btnUpSpeed = rows[0].button;
@@ -143,26 +137,22 @@ Image* StatisticsPage(CarsViewPresenter* p, Transform* root) {
 }
 
 void TopBar(CarsViewPresenter* p, Transform* root) {
-    Image* bar = Plain("TopBar", root, L::Top, {0, 0}, {2000, 56}, Color::white());
-    bar->sprite(S::Rounded({64, 56}, 0, {0.02f, 0.03f, 0.05f, 0.85f}, {0.02f, 0.03f, 0.05f, 0.0f}));
-    p->btnBack = StyledButton("btnBack", root, "BACK", L::TopLeft, {10, -9}, {92, 36}, S::kCool, S::kCoolDark);
+    Plain("TopBar", root, L::Top, {0, 0}, {2000, 60}, {0.02f, 0.03f, 0.07f, 0.55f});
+    p->btnBack = L::AddKitButton("btnBack", root, "BACK", L::TopLeft, {10, -6}, {126, 48}, UiKit::Style::Sky, "icon_back", 18);
     p->btnBack->isCancel(true);
-    Text* title = Label("txtTitle", root, "GARAGE", L::TopLeft, {116, -9}, {200, 36}, S::kTitleSize, TextAnchor::MiddleLeft,
-                        S::kInk, true);
-    S::Shade(title);
+    Shaded(Label("txtTitle", root, "GARAGE", L::TopLeft, {150, -9}, {200, 40}, S::kTitleSize, TextAnchor::MiddleLeft));
 
     // The balance, and free coins beside it.
-    p->btnGetFree = StyledButton("btnGetFree", root, "FREE", L::TopRight, {-10, -9}, {84, 36}, S::kGo, S::kGoDark, 16);
-    Image* purse = L::AddImage("imgCoins", root, L::TopRight, {-100, -9}, {150, 36}, Color::white());
+    p->btnGetFree = L::AddKitButton("btnGetFree", root, "FREE", L::TopRight, {-10, -6}, {112, 48}, UiKit::Style::Go,
+                                    "icon_video", 17);
+    Image* purse = L::AddPanel("imgCoins", root, L::TopRight, {-128, -8}, {150, 44}, "plate");
     purse->raycastTarget(false);
-    S::Panel(purse, {150, 36}, 18);
-    CoinIcon("Coin", purse->transform(), L::Left, {8, 0}, 22);
-    p->txtPlayerCoin = Label("txtPlayerCoin", purse->transform(), "0", L::Right, {-12, 0}, {110, 30}, 19, TextAnchor::MiddleRight,
-                             S::kGold, true);
-    S::Shade(p->txtPlayerCoin.get());
+    CoinIcon("Coin", purse->transform(), L::Left, {6, 0}, 32);
+    p->txtPlayerCoin = Shaded(Label("txtPlayerCoin", purse->transform(), "0", L::Right, {-12, 0}, {104, 34}, 20,
+                                    TextAnchor::MiddleRight), L::kGold);
 
     // The coin effect: a ring of coins round the balance for a moment.
-    RectTransform* burst = L::Place(DefaultControls::CreateObject("goldCoinsPF", root), L::TopRight, {-100, -9}, {150, 36});
+    RectTransform* burst = L::Place(DefaultControls::CreateObject("goldCoinsPF", root), L::TopRight, {-128, -8}, {150, 44});
     const Vector2 spots[] = {{-70, 14}, {-40, 24}, {-10, 18}, {22, 26}, {52, 12}, {-58, -16}, {-20, -22}, {30, -18}, {66, -10}};
     for (int i = 0; i < static_cast<int>(std::size(spots)); ++i)
         CoinIcon("Coin" + std::to_string(i), burst->transform(), L::Centre, spots[i], 12.0f + static_cast<float>(i % 3) * 3);
@@ -172,11 +162,11 @@ void TopBar(CarsViewPresenter* p, Transform* root) {
 
     // Settings, leaderboard, achievements, share.
     const char* names[] = {"btnSet", "btnRank", "btnLevel", "btnShare"};
-    const char* labels[] = {"SETTINGS", "RANKING", "AWARDS", "SHARE"};
+    const char* icons[] = {"icon_settings", "icon_trophy", "icon_star", "icon_share"};
     Ref<Button>* fields[] = {&p->btnSet, &p->btnRank, &p->btnLevel, &p->btnShare};
     for (int i = 0; i < 4; ++i)
-        *fields[i] = StyledButton(names[i], root, labels[i], L::TopRight, {-10.0f - 84.0f * static_cast<float>(3 - i), -52}, {78, 26},
-                                  {0.22f, 0.26f, 0.36f, 0.95f}, {0.12f, 0.14f, 0.2f, 0.95f}, 12);
+        *fields[i] = L::AddKitButton(names[i], root, "", L::TopRight, {-10.0f - 52.0f * static_cast<float>(3 - i), -56},
+                                     {48, 48}, UiKit::Style::Sky, icons[i]);
 }
 
 // The buy group (a locked car) and the play group (an unlocked one).
@@ -187,35 +177,34 @@ void LockGroups(CarsViewPresenter* p, Transform* root) {
     RectTransform* badge = L::Place(DefaultControls::CreateObject("unLockAni", lt), L::Top, {-170, -96}, {120, 120});
     auto* burst = badge->gameObject()->AddComponent<UnLockAni>();
     // Two starbursts that turn against each other while the unlock plays.
-    Image* ray0 = Plain("image0", badge->transform(), L::Centre, {0, 0}, {170, 170}, Color::white());
-    ray0->sprite(S::Burst(170, 8, {1, 0.82f, 0.3f, 0.9f}));
-    Image* ray1 = Plain("image1", badge->transform(), L::Centre, {0, 0}, {130, 130}, Color::white());
-    ray1->sprite(S::Burst(130, 5, {1, 0.95f, 0.7f, 0.8f}));
+    Image* ray0 = L::AddSprite("image0", badge->transform(), "unlock_rays", L::Centre, {0, 0}, {170, 170});
+    Image* ray1 = L::AddSprite("image1", badge->transform(), "unlock_rays", L::Centre, {0, 0}, {130, 130});
+    ray1->color({1, 1, 1, 0.7f});
     burst->image0 = ray0->transform();
     burst->image1 = ray1->transform();
-    Image* disc = Plain("Lock", badge->transform(), L::Centre, {0, 0}, {64, 64}, Color::white());
-    disc->sprite(S::Disc(64, {0.16f, 0.18f, 0.24f, 0.95f}, S::kGold, 3));
-    Label("Text", disc->transform(), "LOCKED", L::Centre, {0, 0}, {64, 20}, 11, TextAnchor::MiddleCenter, S::kGold, true);
+    Image* disc = L::AddSprite("Lock", badge->transform(), "hud_round_normal", L::Centre, {0, 0}, {72, 72});
+    UiKit::AddIcon(disc->transform(), "icon_lock", {0, 4}, {40, 40});
+    Shaded(Label("Text", disc->transform(), "LOCKED", L::Bottom, {0, -18}, {90, 20}, 12), L::kGold);
     p->unLockAni = burst;
 
-    Button* buy = StyledButton("btnBuyCar", lt, "", L::Bottom, {-140, 16}, {250, 58}, S::kGo, S::kGoDark);
+    Button* buy = L::AddKitButton("btnBuyCar", lt, "", L::Bottom, {-140, 14}, {260, 64}, UiKit::Style::Go);
     p->btnBuyCar = buy;
     Transform* bt = buy->transform();
-    Label("Caption", bt, "UNLOCK", L::Left, {14, 0}, {96, 30}, 19, TextAnchor::MiddleLeft, S::kInk, true);
+    UiKit::AddIcon(bt, "icon_lock", {-104, 3}, {30, 30});
+    Shaded(Label("Caption", bt, "UNLOCK", L::Left, {44, 3}, {96, 30}, 19, TextAnchor::MiddleLeft));
     // The two price groups: coins, or advertisements still to watch.
-    RectTransform* coins = L::Place(DefaultControls::CreateObject("priceCoins", bt), L::Right, {-12, 0}, {112, 36});
-    CoinIcon("Coin", coins->transform(), L::Left, {0, 0}, 22);
-    p->txtCarCoinC = Label("txtCarCoinC", coins->transform(), "0", L::Right, {0, 0}, {84, 32}, 20, TextAnchor::MiddleRight, S::kInk, true);
-    RectTransform* ads = L::Place(DefaultControls::CreateObject("priceAds", bt), L::Right, {-12, 0}, {100, 36});
-    Image* tv = Plain("Ad", ads->transform(), L::Left, {0, 0}, {34, 24}, Color::white());
-    tv->sprite(S::Rounded({34, 24}, 5, {1, 1, 1, 1}, {0.8f, 0.85f, 0.9f, 1}));
-    Label("Text", tv->transform(), "AD", L::Centre, {0, 0}, {34, 24}, 12, TextAnchor::MiddleCenter, S::kGoDark, true);
-    Label("x", ads->transform(), "x", L::Right, {-44, 0}, {20, 32}, 18, TextAnchor::MiddleRight, S::kInk, true);
-    p->txtCarCoinA = Label("txtCarCoinA", ads->transform(), "0", L::Right, {0, 0}, {40, 32}, 20, TextAnchor::MiddleRight, S::kInk, true);
+    RectTransform* coins = L::Place(DefaultControls::CreateObject("priceCoins", bt), L::Right, {-14, 3}, {112, 36});
+    CoinIcon("Coin", coins->transform(), L::Left, {0, 0}, 28);
+    p->txtCarCoinC = Shaded(Label("txtCarCoinC", coins->transform(), "0", L::Right, {0, 0}, {84, 32}, 20, TextAnchor::MiddleRight));
+    RectTransform* ads = L::Place(DefaultControls::CreateObject("priceAds", bt), L::Right, {-14, 3}, {100, 36});
+    L::AddSprite("Ad", ads->transform(), "icon_video", L::Left, {0, 0}, {32, 32});
+    Shaded(Label("x", ads->transform(), "x", L::Right, {-44, 0}, {20, 32}, 18, TextAnchor::MiddleRight));
+    p->txtCarCoinA = Shaded(Label("txtCarCoinA", ads->transform(), "0", L::Right, {0, 0}, {40, 32}, 20, TextAnchor::MiddleRight));
     p->objLock = lock->gameObject();
 
     RectTransform* next = L::CreateGroup("objNext", root);
-    p->btnNext = StyledButton("btnNext", next->transform(), "PLAY", L::BottomRight, {-12, 16}, {200, 58}, S::kGo, S::kGoDark, 26);
+    p->btnNext = L::AddKitButton("btnNext", next->transform(), "PLAY", L::BottomRight, {-12, 14}, {210, 64}, UiKit::Style::Amber,
+                                 "icon_play", 28);
     p->objNext = next->gameObject();
 }
 }  // namespace
@@ -243,18 +232,18 @@ CarsViewPresenter* CarsViewLayout::Build(Transform* canvas, const GarageSetParts
     p->CarPos = set.CarPos;
     p->cameraRotate = set.cameraRotate;
 
-    p->btnPreCar = StyledButton("btnPreCar", r, "<", L::Left, {10, 10}, {48, 84}, {0.22f, 0.26f, 0.36f, 0.9f}, {0.1f, 0.12f, 0.18f, 0.9f}, 30);
-    p->btnNextCar = StyledButton("btnNextCar", r, ">", L::Right, {-kPageSize.x - 12, 10}, {48, 84}, {0.22f, 0.26f, 0.36f, 0.9f},
-                                 {0.1f, 0.12f, 0.18f, 0.9f}, 30);
+    p->btnPreCar = L::AddKitButton("btnPreCar", r, "", L::Left, {10, 10}, {56, 84}, UiKit::Style::Sky, "icon_steer_left");
+    p->btnNextCar = L::AddKitButton("btnNextCar", r, "", L::Right, {-kPageSize.x - 12, 10}, {56, 84}, UiKit::Style::Sky,
+                                    "icon_steer_right");
     TopBar(p, r);
     StatisticsPage(p, r);
-    p->btnColor = StyledButton("btnColor", r, "PAINT", L::BottomLeft, {12, 16}, {130, 46}, S::kAccent, S::kAccentDark, 20);
+    p->btnColor = L::AddKitButton("btnColor", r, "PAINT", L::BottomLeft, {12, 14}, {146, 56}, UiKit::Style::Sky, "icon_paint", 20);
     LockGroups(p, r);
     GarageColourLayout::Build(p, r, kPageSize);
 
     // The highlight laid over a pressed menu button.
-    Image* glow = Plain("imgdown", r, L::Centre, {0, 0}, {96, 40}, Color::white());
-    glow->sprite(S::Rounded({96, 40}, 12, {1, 0.9f, 0.6f, 1}, {1, 0.7f, 0.3f, 1}));
+    Image* glow = L::AddPanel("imgdown", r, L::Centre, {0, 0}, {96, 40}, "badge_amber");
+    glow->raycastTarget(false);
     auto* highlight = glow->gameObject()->AddComponent<IMGAni>();
     highlight->img = glow;
     highlight->alphaAc = AnimationCurve::Linear(0, 0.55f, 1, 0);
@@ -268,7 +257,7 @@ void CarsViewLayout::BuildOverlays(Transform* canvas, CarsViewPresenter* p) {
     RectTransform* loading = L::CreateGroup("ggo", canvas);
     Image* cover = loading->gameObject()->AddComponent<Image>();
     cover->color({0.03f, 0.035f, 0.05f, 1});
-    Label("txtLoading", loading->transform(), "LOADING...", L::Centre, {0, 0}, {400, 60}, 30, TextAnchor::MiddleCenter, S::kInk, true);
+    Shaded(Label("txtLoading", loading->transform(), "LOADING...", L::Centre, {0, 0}, {400, 60}, 30), L::kGold);
     loading->gameObject()->SetActive(false);
     p->ggo = loading->gameObject();
 }

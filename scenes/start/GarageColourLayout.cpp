@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiKit.h"
 #include "scenes/start/GarageStyle.h"
 #include "screens/CarsViewPresenter.h"
 #include "screens/ScreenLayout.h"
@@ -31,7 +32,8 @@ const Vector2 kHueSize{18, 80};
 Text* Label(const std::string& name, Transform* parent, const std::string& text, Vector2 anchor, Vector2 offset, Vector2 size,
             int fontSize, TextAnchor align, Color color) {
     Text* t = L::AddText(name, parent, text, anchor, offset, size, fontSize, align, color);
-    t->fontStyle(FontStyle::Bold);
+    UiKit::StyleLabel(t);
+    t->color(color);
     return t;
 }
 
@@ -78,7 +80,7 @@ Button* Picker(Transform* page, Vector2 at) {
     RectTransform* area = DefaultControls::CreateObject("Handle Slide Area", hue->transform());
     DefaultControls::Stretch(area);
     Image* handle = DefaultControls::CreateImage("Handle", area->transform(), {8, 6}, Color::white());
-    handle->sprite(S::Rounded({kHueSize.x + 8, 6}, 3, Color::white(), {0.85f, 0.85f, 0.85f, 1}));
+    handle->sprite(UiKit::Get("bar_white"));
     handle->raycastTarget(false);
     handle->rectTransform()->anchorMin({0, 0});
     handle->rectTransform()->anchorMax({1, 0});
@@ -100,10 +102,9 @@ Button* Picker(Transform* page, Vector2 at) {
 
 void GarageColourLayout::Build(CarsViewPresenter* p, Transform* root, Vector2 pageSize) {
     const Vector2 size{pageSize.x, pageSize.y + 40};
-    Image* page = L::AddImage("imgColor", root, L::Right, {0, -9}, size, Color::white());
-    S::Panel(page, size, 12);
+    Image* page = L::AddPanel("imgColor", root, L::Right, {0, -9}, size, "plate");
     Transform* t = page->transform();
-    Label("txtTitle", t, "PAINT SHOP", L::TopLeft, {14, -10}, {200, 24}, 16, TextAnchor::MiddleLeft, S::kAccent);
+    Label("txtTitle", t, "PAINT SHOP", L::TopLeft, {14, -10}, {200, 24}, 16, TextAnchor::MiddleLeft, L::kGold);
 
     int i = 0;
     for (const Color& paint : S::kPaints) {
@@ -115,19 +116,17 @@ void GarageColourLayout::Build(CarsViewPresenter* p, Transform* root, Vector2 pa
 
     // The marker on the paint last tried, drawn over the swatches.
     Image* marker = L::AddImage("imgColorSelect", t, L::TopLeft, {0, 0}, {kSwatch + 10, kSwatch + 10}, Color::white());
-    marker->sprite(S::Disc(kSwatch + 10, Color::clear(), S::kAccent, 3));
+    marker->sprite(S::Disc(kSwatch + 10, Color::clear(), L::kGold, 3));
     marker->raycastTarget(false);
     marker->rectTransform()->pivot({0.5f, 0.5f});
     marker->gameObject()->SetActive(false);
     p->imgColorSelect = marker;
 
-    Button* apply = L::AddButton("btnApplyColor", t, "", L::Bottom, {0, 12}, {220, 46});
-    S::StyleButton(apply, {220, 46}, S::kGo, S::kGoDark);
-    Label("Caption", apply->transform(), "BUY PAINT", L::Left, {16, 0}, {110, 30}, 17, TextAnchor::MiddleLeft, S::kInk);
-    Image* coin = L::AddImage("Coin", apply->transform(), L::Right, {-70, 0}, {20, 20}, Color::white());
-    coin->sprite(S::Disc(20, S::kGold, S::kAccentDark, 2.4f));
-    coin->raycastTarget(false);
-    Label("txtPrice", apply->transform(), NumberFormat::Int(CarsViewPresenter::kRepaintPrice), L::Right, {-14, 0}, {56, 30}, 17,
+    Button* apply = L::AddKitButton("btnApplyColor", t, "", L::Bottom, {0, 10}, {256, 54}, UiKit::Style::Go);
+    UiKit::AddIcon(apply->transform(), "icon_paint", {-104, 3}, {28, 28});
+    Label("Caption", apply->transform(), "BUY PAINT", L::Left, {40, 3}, {110, 30}, 17, TextAnchor::MiddleLeft, S::kInk);
+    L::AddSprite("Coin", apply->transform(), "icon_coin", L::Right, {-70, 3}, {26, 26});
+    Label("txtPrice", apply->transform(), NumberFormat::Int(CarsViewPresenter::kRepaintPrice), L::Right, {-14, 3}, {52, 30}, 17,
           TextAnchor::MiddleRight, S::kInk);
     p->btnApplyColor = apply;
     p->imgColor = page;

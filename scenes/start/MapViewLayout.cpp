@@ -17,12 +17,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiKit.h"
 #include "progress/MapManager.h"
 #include "scenes/start/MapViewStyle.h"
 #include "screens/LoadImg.h"
 #include "screens/MapUnLockAni.h"
 #include "screens/MapViewPresenter.h"
-#include "screens/MenuStyle.h"
 #include "screens/ScreenLayout.h"
 #include "screens/anim/CoinPartic.h"
 #include "screens/anim/ColorAni.h"
@@ -99,22 +99,17 @@ Text* Bold(Text* t) {
 // A button's own image (its target graphic once it wakes).
 Image* Face(Button* b) { return b->GetComponent<Image>(); }
 
-// A button dressed like the other menu screens' (MenuStyle).
-Button* StyledButton(const std::string& name, Transform* parent, const std::string& label, Vector2 anchor,
-                     Vector2 offset, Vector2 size, MenuStyle::ButtonKind kind, int fontSize) {
-    Button* b = L::AddButton(name, parent, label, anchor, offset, size, fontSize);
-    MenuStyle::Dress(b, size, kind);
-    return b;
-}
-
-// An icon with a figure to its right, as one group: the price groups and the balance.
-Text* IconFigure(const std::string& group, Transform* parent, const std::string& icon, Color iconFallback,
-                 Vector2 anchor, Vector2 offset, Vector2 size, int fontSize, Color textColor) {
+// A kit icon with a figure to its right, as one group: the price groups and the balance.
+Text* IconFigure(const std::string& group, Transform* parent, const std::string& icon, Vector2 anchor, Vector2 offset,
+                 Vector2 size, int fontSize, Color textColor) {
     RectTransform* g = L::Place(DefaultControls::CreateObject(group, parent), anchor, offset, size);
     const float h = size.y;
-    Picture("imgIcon", g->transform(), icon, L::Left, {0, 0}, {h, h}, iconFallback);
-    return Bold(L::AddText("txt", g->transform(), "0", L::Left, {h + 6, 0}, {size.x - h - 6, h}, fontSize,
-                           TextAnchor::MiddleLeft, textColor));
+    UiKit::AddIcon(g->transform(), icon, {-size.x / 2 + h / 2, 0}, {h, h}, "imgIcon");
+    Text* t = L::AddText("txt", g->transform(), "0", L::Left, {h + 6, 0}, {size.x - h - 6, h}, fontSize,
+                         TextAnchor::MiddleLeft, textColor);
+    UiKit::StyleLabel(t);
+    t->color(textColor);
+    return t;
 }
 
 // The highlight: a frame of four bars standing out around a tile; it lets the pointer through.
@@ -125,7 +120,7 @@ Image* Highlight(const std::string& name, Transform* parent) {
     const float t = S::kFrame;
     const struct { Vector2 anchor, size; } bars[] = {
         {L::Top, {size.x, t}}, {L::Bottom, {size.x, t}}, {L::Left, {t, size.y}}, {L::Right, {t, size.y}}};
-    for (const auto& bar : bars) L::AddImage("bar", frame->transform(), bar.anchor, {0, 0}, bar.size, S::kHighlight)->raycastTarget(false);
+    for (const auto& bar : bars) L::AddImage("bar", frame->transform(), bar.anchor, {0, 0}, bar.size, L::kGold)->raycastTarget(false);
     return frame;
 }
 
@@ -169,11 +164,10 @@ Button* MapTile(MapViewPresenter* p, Transform* page, int i) {
     Button* lock = L::AddButton("btnLocked" + std::to_string(i), lockArea->transform(), "", L::Centre, {0, 0}, S::kTile);
     Face(lock)->color(S::kLockShade);
     if (Text* t = lock->GetComponentInChildren<Text>()) t->gameObject()->SetActive(false);
-    Picture("imgLock", lock->transform(), S::kLock, L::Centre, {0, 26}, {64, 64}, S::kGold);
+    UiKit::AddIcon(lock->transform(), "icon_lock", {0, 26}, {64, 64}, "imgLock");
     p->txtMapPricesCoin[static_cast<size_t>(i)] =
-        IconFigure("priceCoin", lock->transform(), S::kCoin, S::kGold, L::Centre, {0, -34}, {130, 34}, 24, S::kGold);
-    Text* ads = IconFigure("priceAd", lock->transform(), S::kVideo, {0.88f, 0.2f, 0.22f, 1}, L::Centre, {0, -34},
-                           {130, 34}, 24, Color::white());
+        IconFigure("priceCoin", lock->transform(), "icon_coin", L::Centre, {0, -34}, {130, 34}, 24, L::kGold);
+    Text* ads = IconFigure("priceAd", lock->transform(), "icon_video", L::Centre, {0, -34}, {130, 34}, 24, Color::white());
     p->txtMapPricesAd[static_cast<size_t>(i)] = ads;
     L::AddText("txtWatch", ads->transform()->parent(), "VIDEOS", L::Bottom, {0, -22}, {130, 20}, 13,
                TextAnchor::MiddleCenter, S::kMuted);
@@ -202,7 +196,7 @@ Image* Page(const std::string& name, Transform* root) {
 
 // A page's way forward, bottom right, sliding in after the tiles.
 Button* Forward(const std::string& name, Transform* page, const std::string& label) {
-    Button* b = StyledButton(name, page, label + "  \u25B6", L::BottomRight, {-24, 18}, {190, 54}, MenuStyle::ButtonKind::Primary, 25);
+    Button* b = L::AddKitButton(name, page, label, L::BottomRight, {-24, 18}, {200, 62}, UiKit::Style::Amber, "icon_play", 26);
     SlideIn(b);
     return b;
 }
@@ -235,17 +229,17 @@ constexpr ModeInfo kModes[] = {
 Button* ModeTile(MapViewPresenter* p, Transform* page, int i) {
     const ModeInfo& m = kModes[i];
     Button* tile = L::AddButton("btnType" + std::to_string(i), page, "", L::Centre, {TileX(i), S::kTileY}, S::kTile);
-    Face(tile)->color(S::kModeTint[static_cast<size_t>(i)]);
+    UiKit::SkinButton(tile, S::kModeStyle[static_cast<size_t>(i)]);
     if (Text* t = tile->GetComponentInChildren<Text>()) t->gameObject()->SetActive(false);
     Transform* t = tile->transform();
-    Bold(L::AddText("txtTitle", t, m.title, L::Top, {0, -10}, {170, 30}, 20));
+    UiKit::StyleLabel(L::AddText("txtTitle", t, m.title, L::Top, {0, -12}, {170, 30}, 20));
 
     // A short stretch of road with the traffic's directions.
-    Image* road = L::AddImage("imgRoad", t, L::Top, {0, -48}, {124, 92}, S::kAsphalt);
+    Image* road = L::AddImage("imgRoad", t, L::Top, {0, -44}, {124, 84}, S::kAsphalt);
     road->raycastTarget(false);
     for (int lane = 0; lane < 4; ++lane) {
         const float x = -46.5f + 31.0f * static_cast<float>(lane);
-        if (lane > 0) L::AddImage("line", road->transform(), L::Centre, {x - 15.5f, 0}, {2, 92}, S::kLaneLine)->raycastTarget(false);
+        if (lane > 0) L::AddImage("line", road->transform(), L::Centre, {x - 15.5f, 0}, {2, 84}, S::kLaneLine)->raycastTarget(false);
         const std::string arrow(m.lanes + 3 * lane, 3);   // each arrow is three bytes of UTF-8
         Bold(L::AddText("arrow", road->transform(), arrow, L::Centre, {x, 0}, {30, 40}, 26));
     }
@@ -253,15 +247,16 @@ Button* ModeTile(MapViewPresenter* p, Transform* page, int i) {
         Image* badge = L::AddImage("imgBadge", road->transform(), L::Centre, {0, 0}, {70, 42}, S::kBadge);
         badge->raycastTarget(false);
         Bold(L::AddText("txtBadge", badge->transform(), m.badge, L::Centre, {0, 0}, {70, 42}, 28, TextAnchor::MiddleCenter,
-                        S::kGold));
+                        L::kGold));
     }
-    L::AddText("txtAbout", t, m.about, L::Top, {0, -146}, {172, 44}, 13, TextAnchor::MiddleCenter, {1, 1, 1, 0.9f});
-    Image* best = L::AddImage("imgBest", t, L::Bottom, {0, 8}, {164, 34}, {0, 0, 0, 0.35f});
+    UiKit::StyleLabel(L::AddText("txtAbout", t, m.about, L::Top, {0, -132}, {172, 52}, 13));
+    Image* best = L::AddPanel("imgBest", t, L::Bottom, {0, 16}, {164, 34}, "plate");
     best->raycastTarget(false);
     if (i < 3) {
-        L::AddText("txtBest", best->transform(), "BEST", L::Left, {8, 0}, {50, 34}, 13, TextAnchor::MiddleLeft, S::kMuted);
-        p->txtTypeScores[static_cast<size_t>(i)] = Bold(L::AddText("txtScore", best->transform(), "0", L::Right, {-8, 0},
-                                                                   {110, 34}, 20, TextAnchor::MiddleRight, S::kGold));
+        UiKit::AddIcon(best->transform(), "icon_trophy", {-64, 0}, {26, 26});
+        L::AddText("txtBest", best->transform(), "BEST", L::Left, {30, 0}, {50, 34}, 13, TextAnchor::MiddleLeft, S::kMuted);
+        p->txtTypeScores[static_cast<size_t>(i)] = Bold(L::AddText("txtScore", best->transform(), "0", L::Right, {-10, 0},
+                                                                   {100, 34}, 20, TextAnchor::MiddleRight, L::kGold));
     } else {
         L::AddText("txtBest", best->transform(), "NO SCORE, NO LIMIT", L::Centre, {0, 0}, {160, 34}, 12,
                    TextAnchor::MiddleCenter, S::kMuted);
@@ -281,19 +276,17 @@ void BuildModePage(MapViewPresenter* p, Transform* root) {
 
 void BuildTopBar(MapViewPresenter* p, Transform* root) {
     L::AddImage("imgBar", root, L::Top, {0, 0}, {2000, 56}, S::kBar)->raycastTarget(false);
-    p->txtBiaoTi = Bold(L::AddText("txtBiaoTi", root, "MAP SELECTION", L::Top, {0, -60}, {420, 40}, 26,
-                                   TextAnchor::MiddleCenter, S::kTitle));
-    Button* back = StyledButton("btnBack", root, "\u25C0  BACK", L::TopLeft, {14, -8}, {120, 40}, MenuStyle::ButtonKind::Normal, 18);
+    p->txtBiaoTi = L::AddText("txtBiaoTi", root, "MAP SELECTION", L::Top, {0, -66}, {420, 44}, 30);
+    UiKit::StyleLabel(p->txtBiaoTi.get());
+    Button* back = L::AddKitButton("btnBack", root, "BACK", L::TopLeft, {12, -6}, {136, 48}, UiKit::Style::Sky, "icon_back", 19);
     back->isCancel(true);
     p->btnBack = back;
-    p->txtPlayerCoin = IconFigure("coins", root, S::kCoin, S::kGold, L::TopRight, {-16, -10}, {130, 36}, 22, S::kGold);
-    Button* free = StyledButton("btnGetFree", root, "FREE", L::TopRight, {-156, -10}, {104, 36}, MenuStyle::ButtonKind::Normal, 16);
-    if (Text* label = free->GetComponentInChildren<Text>()) {
-        label->rectTransform()->offsetMin({30, 0});
-        Picture("imgVideo", free->transform(), S::kVideo, L::Left, {6, 0}, {26, 26}, Color::white());
-    }
-    p->btnGetFree = free;
-    Image* burst = Picture("goldCoinsPF", root, S::kCoin, L::TopRight, {-120, -60}, {40, 40}, S::kGold);
+    Image* purse = L::AddPanel("imgCoins", root, L::TopRight, {-10, -8}, {150, 44}, "plate_clear");
+    purse->raycastTarget(false);
+    p->txtPlayerCoin = IconFigure("coins", purse->transform(), "icon_coin", L::Centre, {0, 0}, {130, 34}, 22, L::kGold);
+    p->btnGetFree = L::AddKitButton("btnGetFree", root, "FREE", L::TopRight, {-168, -6}, {122, 48}, UiKit::Style::Go,
+                                    "icon_video", 18);
+    Image* burst = L::AddSprite("goldCoinsPF", root, "icon_coin", L::TopRight, {-120, -60}, {40, 40});
     burst->gameObject()->AddComponent<CoinPartic>();
     burst->gameObject()->SetActive(false);
     p->goldCoinsPF = burst->gameObject();
@@ -314,9 +307,10 @@ void BuildFadeAndLoader(MapViewPresenter* p, Transform* panel) {
     load->gameObject()->AddComponent<PicturesOnShow>()->loader = loader;
     L::AddImage("imgShade", load->transform(), L::Bottom, {0, 0}, {2000, 110}, {0, 0, 0, 0.55f})->raycastTarget(false);
     Bold(L::AddText("txtLoading", load->transform(), "LOADING...", L::Bottom, {0, 56}, {400, 36}, 26));
-    L::AddImage("imgTrack", load->transform(), L::Bottom, {0, 26}, {560, 18}, S::kBarTrack)->raycastTarget(false);
-    Image* bar = L::AddFilledImage("imgload", load->transform(), L::Bottom, {0, 28}, {556, 14}, Image::FillMethod::Horizontal,
-                                   static_cast<int>(Image::OriginHorizontal::Left), S::kBarFill);
+    L::AddPanel("imgTrack", load->transform(), L::Bottom, {0, 22}, {568, 26}, "bar_track")->raycastTarget(false);
+    Image* bar = L::AddFilledImage("imgload", load->transform(), L::Bottom, {0, 27}, {552, 16}, Image::FillMethod::Horizontal,
+                                   static_cast<int>(Image::OriginHorizontal::Left), Color::white());
+    bar->sprite(UiKit::Get("bar_combo"));
     bar->raycastTarget(false);
     bar->fillAmount(0);
     loader->imgload = bar;

@@ -26,7 +26,7 @@ void Build() {
     cam->tag = "MainCamera";
     auto* camera = cam->AddComponent<Camera>();
     camera->clearFlags(CameraClearFlags::SolidColor);
-    camera->backgroundColor(MenuStyle::kInk);
+    camera->backgroundColor(ScreenLayout::kInk);
     GameObject::Create("UIAnimation")->AddComponent<UIAnimation>();
     EventSystem::Install();
 

@@ -22,6 +22,8 @@ public:
     void ShowRewardSelfAd(ActionAdState actionAdState, std::function<void()> reward, ::GetSelfAd getSelfAd,
                           float refreshTime);
     void BtnClick(const std::string& btnName) override;
+    // The panel's plain Show stays reachable beside the private Show(bool) below.
+    using SelfAdsPanel::Show;
     void Hide() override;
 
     float MaxCountDown() const { return m_MaxCountDown; }

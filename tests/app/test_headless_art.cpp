@@ -50,14 +50,11 @@ TEST(HeadlessRun, DecodesNoSoundAndBuildsNoVehicleArt) {
     EXPECT_EQ(ClipDecoder::decodedCount(), decodedBefore) << "sound clips decoded by a headless run";
 }
 
-// The garage's and the menu's painted plates are pictures like the kit's: with the art off
+// The garage's swatch disc and the menu's backdrop are pictures like the kit's: with the art off
 // none is painted (each would be a texture of its own, megabytes over a garage).
 TEST(HeadlessRun, PaintsNoPlatesWithTheArtOff) {
     const std::pair<const char*, std::function<std::shared_ptr<Sprite>()>> painters[] = {
-        {"rounded", [] { return GarageStyle::Rounded({40, 20}, 6, Color::white(), Color::black()); }},
         {"disc", [] { return GarageStyle::Disc(24, Color::white()); }},
-        {"burst", [] { return GarageStyle::Burst(32, 8, Color::white()); }},
-        {"plate", [] { return MenuStyle::Plate({40, 20}, Color::white(), Color::black(), Color::white(), 6); }},
         {"backdrop", [] { return MenuStyle::Backdrop(); }},
     };
     for (const auto& [name, paint] : painters) {

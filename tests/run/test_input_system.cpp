@@ -54,8 +54,8 @@ protected:
                 Button* button = DefaultControls::CreateButton(b, g->transform(), "", {80, 80});
                 auto* l = button->gameObject()->AddComponent<PointerListener>();
                 GameObject* go = button->gameObject();
-                l->onDown = [this, go](PointerEventData&) { HudButton(go->name, true); };
-                l->onUp = [this, go](PointerEventData&) { HudButton(go->name, false); };
+                l->onDown = [go](PointerEventData&) { HudButton(go->name, true); };
+                l->onUp = [go](PointerEventData&) { HudButton(go->name, false); };
             }
             return g;
         };

@@ -35,6 +35,7 @@
 #include "screens/RatePanel.h"
 #include "screens/ScreenLayout.h"
 #include "tests/platform/render/WindowFixture.h"
+#include "tests/support/KitLook.h"
 
 namespace {
 constexpr Color kRoad{0.32f, 0.34f, 0.38f, 1};   // what the run below shows
@@ -76,24 +77,6 @@ protected:
             controls->UIRoot->transform()->Find(name)->gameObject()->SetActive(std::string(name) == set);
     }
 
-    // Images that draw a plain rectangle of a light colour: what the kit replaced. Dark
-    // shades and dims over the whole screen are meant; text is not an image.
-    static void PlainRects(Transform* t, std::vector<std::string>& out) {
-        GameObject* go = t->gameObject();
-        if (!go->activeSelf()) return;
-        if (const Image* img = go->GetComponent<Image>(); img && img->enabled() && !img->overrideSprite()) {
-            const Color c = img->color();
-            const Rect r = img->rectTransform()->rect();
-            if (c.a > 0.3f && c.r + c.g + c.b > 1.5f && r.width > 8 && r.height > 8) out.push_back(go->name);
-        }
-        for (int i = 0; i < t->childCount(); ++i) PlainRects(t->GetChild(i), out);
-    }
-    static void Buttons(Transform* t, std::vector<Button*>& out) {
-        if (!t->gameObject()->activeSelf()) return;
-        if (auto* b = t->GetComponent<Button>()) out.push_back(b);
-        for (int i = 0; i < t->childCount(); ++i) Buttons(t->GetChild(i), out);
-    }
-
     // Captures the window and checks everything shown under `roots` is drawn in the kit.
     void Look(const std::string& name, const std::vector<Transform*>& roots) {
         driver.Step(2);
@@ -104,9 +87,9 @@ protected:
         std::vector<Button*> buttons;
         for (Transform* root : roots) {
             std::vector<std::string> plain;
-            PlainRects(root, plain);
+            KitLook::PlainRects(root, plain);
             EXPECT_TRUE(plain.empty()) << name << ": plain rectangles " << ::testing::PrintToString(plain);
-            Buttons(root, buttons);
+            KitLook::Buttons(root, buttons);
         }
         EXPECT_FALSE(buttons.empty()) << name;
         for (Button* b : buttons) {
@@ -212,7 +195,7 @@ TEST_F(RunScreensLookTest, TheMessageWindowAndTheLoadingViewAreDrawnInTheKit) {
     auto shot = Capture("loading");
     ASSERT_TRUE(shot);
     std::vector<std::string> plain;
-    PlainRects(LoadingView::Instance->LoadingViewObj->transform(), plain);
+    KitLook::PlainRects(LoadingView::Instance->LoadingViewObj->transform(), plain);
     EXPECT_TRUE(plain.empty()) << ::testing::PrintToString(plain);
     // The spinner's amber arc above the words.
     int amber = 0;

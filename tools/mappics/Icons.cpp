@@ -6,7 +6,7 @@
 
 namespace {
 const Color kGold(1.0f, 0.80f, 0.20f), kGoldDark(0.80f, 0.52f, 0.08f), kGoldLight(1.0f, 0.93f, 0.55f);
-const Color kSteel(0.78f, 0.80f, 0.84f), kSteelDark(0.42f, 0.45f, 0.50f);
+const Color kSteel(0.78f, 0.80f, 0.84f);
 }  // namespace
 
 std::vector<uint8_t> PaintCoin(int size) {

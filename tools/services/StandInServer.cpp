@@ -33,19 +33,15 @@ std::string Deep(const std::string& open, const std::string& close, int depth) {
 }
 
 struct RemoteGame {
-    const char* name;
-    const char* package;
-    const char* icon;
-    const char* image;
-    const char* weight;
+    std::string name, package, icon, iconUrl, image, imageUrl, weight;
 };
 
-std::string Catalogue(const std::string& images, int version, const std::vector<RemoteGame>& games, const std::string& extra) {
+std::string Catalogue(int version, const std::vector<RemoteGame>& games, const std::string& extra) {
     std::string xml = "<GamesConfig><Version>" + std::to_string(version) + "</Version><Games>";
     for (const RemoteGame& g : games) {
-        xml += std::string("<Game><Name>") + g.name + "</Name><Pacakge>" + g.package + "</Pacakge><Icon>" + g.icon +
-               "</Icon><IconURL>" + images + "FeedHarborDrift.png</IconURL><Image>" + g.image + "</Image><ImageURL>" +
-               images + "StarForgeImage.png</ImageURL><Weight>" + g.weight + "</Weight></Game>";
+        xml += "<Game><Name>" + g.name + "</Name><Pacakge>" + g.package + "</Pacakge><Icon>" + g.icon + "</Icon><IconURL>" +
+               g.iconUrl + "</IconURL><Image>" + g.image + "</Image><ImageURL>" + g.imageUrl + "</ImageURL><Weight>" +
+               g.weight + "</Weight></Game>";
     }
     return xml + extra + "</Games></GamesConfig>";
 }
@@ -77,19 +73,26 @@ std::string StandInServer::RemoteConfig() const {
     const std::string images = Base() + kImagesPath;
     nlohmann::json j;
     if (!options_.hostile) {
-        std::string xml = "<GamesConfig><Version>2</Version><Games>";
-        xml += "<Game><Name>Star Forge</Name><Pacakge>com.rushlane.starforge</Pacakge><Icon>StarForgeIcon.png</Icon>"
-               "<IconURL>" + images + "StarForgeIcon.png</IconURL><Image>StarForgeImage.png</Image><ImageURL>" + images +
-               "StarForgeImage.png</ImageURL><Weight>3</Weight></Game>";
-        xml += "<Game><Name>Brick Bounce</Name><Pacakge>com.rushlane.brickbounce</Pacakge><Icon>BrickBounceIcon.png</Icon>"
-               "<IconURL>" + images + "BrickBounceIcon.png</IconURL><Image>BrickBounceImage.jpg</Image><ImageURL>" + images +
-               "BrickBounceImage.jpg</ImageURL><Weight>2</Weight></Game>";
-        j["SelfGamesConfig"] = xml + "</Games></GamesConfig>";
+        j["SelfGamesConfig"] = Catalogue(2,
+                                         {{"Star Forge", "com.rushlane.starforge", "StarForgeIcon.png", images + "StarForgeIcon.png",
+                                           "StarForgeImage.png", images + "StarForgeImage.png", "3"},
+                                          {"Brick Bounce", "com.rushlane.brickbounce", "BrickBounceIcon.png",
+                                           images + "BrickBounceIcon.png", "BrickBounceImage.jpg", images + "BrickBounceImage.jpg", "2"}},
+                                         "");
     } else {
-        j["SelfGamesConfig"] = Catalogue(images, 9,
-                                         {{"Escape", "com.rushlane.escape", "../escaped-icon.png", "/tmp/rushlane-hostile-abs.png", "3"},
-                                          {"Device", "com.rushlane.device", "NUL", "sub/dir.png", "2"}},
-                                         "<Game><Name>" + Deep("<b>", "</b>", 20000) + "</Name></Game>");
+        // Names that leave the folder or name a device, and plain names whose addresses are
+        // not web pictures: too big, endless, undecodable, a local file, a script.
+        const std::string good = images + "FeedHarborDrift.png";
+        j["SelfGamesConfig"] = Catalogue(
+            9,
+            {{"Escape", "com.rushlane.escape", "../escaped-icon.png", good, "/tmp/rushlane-hostile-abs.png",
+              images + "StarForgeImage.png", "3"},
+             {"Device", "com.rushlane.device", "NUL", good, "sub/dir.png", good, "2"},
+             {"Oversize", "com.rushlane.oversize", "SelfOversize.png", images + "oversize.png", "SelfSlow.png", images + "slow.png", "1"},
+             {"NotAPicture", "com.rushlane.junk", "SelfNotAPicture.png", images + "notapicture.png", "SelfLocalFile.png",
+              "file:///etc/passwd", "1"},
+             {"Script", "com.rushlane.script", "SelfScript.png", "javascript:alert(1)", "SelfMissing.png", images + "missing.png", "1"}},
+            "<Game><Name>" + Deep("<b>", "</b>", 20000) + "</Name></Game>");
     }
     return j.dump();
 }

@@ -19,6 +19,7 @@ std::vector<SpriteDef> Sprites() {
     AddIcons(out);
     AddGauges(out);
     AddEffects(out);
+    AddMenuIcons(out);
     return out;
 }
 

@@ -27,6 +27,7 @@ void AddWidgets(std::vector<SpriteDef>& out);
 void AddIcons(std::vector<SpriteDef>& out);
 void AddGauges(std::vector<SpriteDef>& out);
 void AddEffects(std::vector<SpriteDef>& out);
+void AddMenuIcons(std::vector<SpriteDef>& out);   // the menu screens' own icons
 
 struct AtlasEntry {
     int x = 0, y = 0, w = 0, h = 0;                  // pixels, y from the top

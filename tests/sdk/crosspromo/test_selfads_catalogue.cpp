@@ -78,6 +78,20 @@ TEST_F(CatalogueTest, InitReadsTheShippedCatalogueAndTheSavedRemoteOne) {
     EXPECT_EQ(Analytics::EventList, (Strings{"InitSDK_InitSelfAds", "InitSDK_InitSelfAds_Success"}));
 }
 
+TEST_F(CatalogueTest, TheShippedGamesShowTheirOwnPictures) {
+    // The build paints every local game's icon and image under the folder the lookup reads.
+    mgr->Init();
+    ASSERT_FALSE(mgr->SelfAdsList.empty());
+    for (const auto& ad : mgr->SelfAdsList) {
+        SCOPED_TRACE(ad->Name);
+        auto icon = ad->GetSpriteIcon();
+        auto image = ad->GetSpriteImage(SelfAd::kDefaultImage1);
+        ASSERT_TRUE(icon && image);
+        EXPECT_EQ(icon->texture()->name, ad->Icon);
+        EXPECT_EQ(image->texture()->name, ad->Image);
+    }
+}
+
 class RemoteUpdateTest : public CatalogueTest {
 protected:
     void SetUp() override {
