@@ -45,17 +45,38 @@ std::string ReadProfile(const json& j, std::map<std::string, PlayerPrefs::Value>
 }
 
 json FrameJson(const ReplayFrame& f) {
+    if (f.car) return json::array({f.dtNs, {f.car->steer, f.car->motor, f.car->brake, f.car->boost, f.car->answered}});
     if (!f.controls) return json::array({f.dtNs});
     const DriveControls& c = *f.controls;
     return json::array({f.dtNs, c.throttle, c.brake, c.steer, c.boost});
 }
 
+std::string ReadCarInput(const json& j, CarInput& c) {
+    if (!j.is_array() || j.size() != 5 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number_integer() ||
+        !j[3].is_boolean() || !j[4].is_boolean())
+        return "damaged car input";
+    c.steer = j[0].get<float>();
+    c.motor = j[1].get<float>();
+    c.brake = j[2].get<int32_t>();
+    c.boost = j[3].get<bool>();
+    c.answered = j[4].get<bool>();
+    if (!(c.steer >= -1 && c.steer <= 1) || !(c.motor >= 0 && c.motor <= 1) || (c.brake != 0 && c.brake != 1))
+        return "car input out of range";
+    return {};
+}
+
 std::string ReadFrame(const json& j, ReplayFrame& f) {
-    if (!j.is_array() || (j.size() != 1 && j.size() != 5) || !j[0].is_number_integer())
+    if (!j.is_array() || (j.size() != 1 && j.size() != 2 && j.size() != 5) || !j[0].is_number_integer())
         return "not a frame";
     f.dtNs = j[0].get<int64_t>();
     if (f.dtNs < 0 || f.dtNs > kMaxFrameNs) return "a frame time out of range";
     if (j.size() == 1) return {};
+    if (j.size() == 2) {
+        CarInput c;
+        if (std::string bad = ReadCarInput(j[1], c); !bad.empty()) return bad;
+        f.car = c;
+        return {};
+    }
     if (!j[1].is_number() || !j[2].is_number_integer() || !j[3].is_number() || !j[4].is_boolean())
         return "damaged controls";
     DriveControls c;
@@ -66,6 +87,29 @@ std::string ReadFrame(const json& j, ReplayFrame& f) {
     if ((c.throttle != 0 && c.throttle != 1) || (c.brake != 0 && c.brake != 1) || !(c.steer >= -1 && c.steer <= 1))
         return "controls out of range";
     f.controls = c;
+    return {};
+}
+
+// A 64-bit number kept as its decimal text.
+bool ReadWord(const json& j, uint64_t& out) {
+    if (!j.is_string()) return false;
+    const std::string text = j.get<std::string>();
+    if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    try {
+        out = std::stoull(text);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+std::string ReadRandom(const json& j, Random::State& state) {
+    if (!j.is_object() || !j.contains("seed") || !ReadWord(j["seed"], state.seed) || !j.contains("words") ||
+        !j["words"].is_array() || j["words"].size() != state.words.size())
+        return "the header's random state is damaged";
+    for (size_t i = 0; i < state.words.size(); ++i)
+        if (!ReadWord(j["words"][i], state.words[i])) return "the header's random state is damaged";
+    if (state.words == std::array<uint64_t, 4>{}) return "the header's random state is damaged";   // a stuck generator
     return {};
 }
 
@@ -90,14 +134,7 @@ std::string ReadRun(const json& h, SimOptions& run) {
     run.untilCrash = h["until_crash"].get<bool>();
     run.noTraffic = h["no_traffic"].get<bool>();
     run.consent = h["consent"].get<std::string>();
-    const std::string seed = h["seed"].get<std::string>();
-    if (seed.empty() || seed.size() > 20 || seed.find_first_not_of("0123456789") != std::string::npos)
-        return "the header's seed is damaged";
-    try {
-        run.seed = std::stoull(seed);
-    } catch (const std::exception&) {
-        return "the header's seed is damaged";
-    }
+    if (!ReadWord(h["seed"], run.seed)) return "the header's seed is damaged";
     const json& ads = h["ads"];
     if (!ads.contains("fill") || !ads["fill"].is_number() || !ads.contains("latency") || !ads["latency"].is_number() ||
         !ads.contains("user") || !ads["user"].is_string())
@@ -113,7 +150,7 @@ std::string ReadRun(const json& h, SimOptions& run) {
 }
 }  // namespace
 
-std::string Replay::Save(const std::string& path) const {
+std::string Replay::Save(const std::string& path, size_t maxBytes) const {
     json header;
     header["rushlane_replay"] = kFormat;
     header["game"] = game;
@@ -131,16 +168,30 @@ std::string Replay::Save(const std::string& path) const {
     header["consent"] = run.consent;
     header["driver"] = driver;
     header["profile"] = ProfileJson(profile);
+    if (random) {
+        json words = json::array();
+        for (uint64_t w : random->words) words.push_back(std::to_string(w));
+        header["random"] = {{"seed", std::to_string(random->seed)}, {"words", words}};
+    }
+    if (clock)
+        header["clock"] = {{"real_ns", clock->realNs}, {"game_ns", clock->gameNs}, {"fixed_ns", clock->fixedNs},
+                           {"frame", clock->frame}, {"scale", clock->scale}};
     header["frames"] = frames.size();
 
     // Written beside the target and moved over it, so a failed write leaves no half file.
+    std::string text = header.dump() + '\n';
+    for (const ReplayFrame& f : frames) {
+        text += FrameJson(f).dump() + '\n';
+        if (text.size() > maxBytes) break;
+    }
+    text += json{{"result", result}}.dump() + '\n';
+    if (text.size() > maxBytes)
+        return "the replay '" + path + "' would be larger than " + std::to_string(maxBytes) + " bytes: not written";
     const std::string temp = path + ".part";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) return "cannot write the replay '" + path + "'";
-        out << header.dump() << '\n';
-        for (const ReplayFrame& f : frames) out << FrameJson(f).dump() << '\n';
-        out << json{{"result", result}}.dump() << '\n';
+        out << text;
         out.flush();
         if (!out) {
             std::remove(temp.c_str());
@@ -214,6 +265,25 @@ std::optional<Replay> Replay::Parse(const std::string& text, std::string& error)
     if (count > text.size() / 4) {
         error = "is damaged: it cannot hold the " + std::to_string(count) + " frames its header counts";
         return std::nullopt;
+    }
+    if (header.contains("random")) {
+        Random::State state;
+        if (std::string bad = ReadRandom(header["random"], state); !bad.empty()) {
+            error = "is damaged: " + bad;
+            return std::nullopt;
+        }
+        r.random = state;
+    }
+    if (header.contains("clock")) {
+        const json& c = header["clock"];
+        auto ns = [&](const char* key) { return c.is_object() && c.contains(key) && c[key].is_number_integer() && c[key].get<int64_t>() >= 0; };
+        if (!ns("real_ns") || !ns("game_ns") || !ns("fixed_ns") || !ns("frame") || !c.contains("scale") ||
+            !c["scale"].is_number() || !(c["scale"].get<float>() >= 0 && c["scale"].get<float>() <= 100)) {
+            error = "is damaged: the header's clock is damaged";
+            return std::nullopt;
+        }
+        r.clock = Time::Stand{c["real_ns"].get<int64_t>(), c["game_ns"].get<int64_t>(), c["fixed_ns"].get<int64_t>(),
+                        c["frame"].get<int64_t>(), c["scale"].get<float>()};
     }
     if (header.contains("driver") && header["driver"].is_string()) r.driver = header["driver"].get<std::string>();
     if (header.contains("car_state")) r.car = header["car_state"];

@@ -7,6 +7,7 @@
 #include "run/FristTs.h"
 #include "run/GameController.h"
 #include "run/GameMgr.h"
+#include "run/InputSystem.h"
 
 namespace {
 ::GameController* Run() { return GameMgr::Instance ? GameMgr::Instance->GameController.lock().get() : nullptr; }
@@ -17,6 +18,41 @@ void Press(const Ref<Button>& button) {
 }  // namespace
 
 double SimDriver::RunSeconds() const { return runStart_ < 0 ? 0.0 : Time::time() - runStart_; }
+
+int SimDriver::PromptState() {
+    int state = 0;
+    auto up = [](const Ref<Button>& b) { return b && b->gameObject()->activeInHierarchy(); };
+    for (FristReminder* reminder : FindObjectsOfType<FristReminder>()) {
+        if (reminder->showControl && up(reminder->btnControlOk)) state |= 1;
+        else if (reminder->showInput && up(reminder->btnInputOk)) state |= 2;
+    }
+    for (FristTs* tip : FindObjectsOfType<FristTs>())
+        if (up(tip->btnOk)) state += 4;
+    return state;
+}
+
+int64_t SimDriver::NextFrameNs() const {
+    if (!playback || played_ >= playback->size() || !(*playback)[played_].car) return 0;
+    return (*playback)[played_].dtNs;
+}
+
+void SimDriver::EndOfFrame() {
+    if (!CarPlayback()) return;
+    const ReplayFrame& frame = (*playback)[played_];
+    if (frame.dtNs != Time::unscaledDeltaTimeNs() && !divergence) divergence = played_;
+    ++played_;
+    const CarInput& c = *frame.car;
+    if (InputSystem* input = InputSystem::Instance.get()) {
+        input->motorInput = c.motor;
+        input->steerInput = c.steer;
+        if (input->handBrake != c.brake) input->Brake(c.brake != 0);
+    }
+    // The boost as the HUD's button works it, only when the recording's differs.
+    if (::GameController* run = Run(); run && run->useFull != c.boost) {
+        run->useFull = c.boost;
+        run->CarFull(c.boost);
+    }
+}
 
 void SimDriver::AnswerPrompts() const {
     for (FristReminder* reminder : FindObjectsOfType<FristReminder>()) {
@@ -47,11 +83,17 @@ std::optional<DriveControls> SimDriver::Held() {
 }
 
 void SimDriver::Update() {
-    AnswerPrompts();
     ::GameController* run = Run();
     if (runStart_ < 0 && run && run->start) runStart_ = run->starTime;
+    if (CarPlayback()) {
+        // The player answered the prompts when the recording says; the input comes at the
+        // frame's end.
+        if ((*playback)[played_].car->answered) AnswerPrompts();
+        return;
+    }
+    AnswerPrompts();
     const std::optional<DriveControls> held = Held();
-    if (recording) recording->push_back({Time::unscaledDeltaTimeNs(), held});
+    if (recording) recording->push_back({Time::unscaledDeltaTimeNs(), held, std::nullopt});
     if (held) {
         hands_.Hold(*held);
     } else if (runStart_ >= 0 && GameMgr::Instance && GameMgr::Instance->over) {

@@ -28,6 +28,17 @@ public:
     const std::vector<ReplayFrame>* playback = nullptr;
     std::optional<size_t> divergence;
 
+    // A run recorded in the window: its frames carry the car's input at their end.
+    bool CarPlayback() const { return playback && played_ < playback->size() && (*playback)[played_].car; }
+    // The real time of the next frame to play (0 when none is left or none is recorded).
+    int64_t NextFrameNs() const;
+    // After every frame: a window recording's input goes where the car reads it.
+    void EndOfFrame();
+
+    // What of the first-run reminder and the tips can be answered now: a number that
+    // changes when one is answered (0: nothing is up).
+    static int PromptState();
+
     // Engine time at which the first countdown ended; negative before.
     double runStart() const { return runStart_; }
     // Seconds of game time since the first countdown ended (0 before).

@@ -15,6 +15,7 @@
 #include "app/JsonFloat.h"
 #include "app/OutsideAnswers.h"
 #include "app/Replay.h"
+#include "app/RunFigures.h"
 #include "app/SimDriver.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -66,20 +67,6 @@ std::optional<DriveScript> ScriptFor(const std::string& driver, std::string& err
     return DriveScript::Load(driver.substr(std::string("script:").size()), error);
 }
 
-// Counts the physics steps of the run scene.
-class StepCounter : public Behaviour {
-public:
-    int64_t steps = 0;
-    void FixedUpdate() override { ++steps; }
-};
-
-// The game-over screen has put up a page: the run's coins are credited by then.
-bool OverPageUp() {
-    const OverViewPresenter* over = PanelBase<OverViewPresenter>::Instance.get();
-    auto up = [](const Ref<Image>& page) { return page && page->gameObject()->activeInHierarchy(); };
-    return over && (up(over->imgCrashed) || up(over->imgOver));
-}
-
 // Writes a recorded profile into the fresh preferences a replay runs on.
 void RestoreProfile(const std::map<std::string, PlayerPrefs::Value>& profile) {
     for (const auto& [key, value] : profile) {
@@ -87,13 +74,6 @@ void RestoreProfile(const std::map<std::string, PlayerPrefs::Value>& profile) {
         else if (auto* f = std::get_if<float>(&value)) PlayerPrefs::SetFloat(key, *f);
         else PlayerPrefs::SetString(key, std::get<std::string>(value));
     }
-}
-
-// What a reader of a replay wants to see of the chosen car.
-nlohmann::json CarState(const Car& car) {
-    return {{"paint", {car.color.r, car.color.g, car.color.b, car.color.a}},
-            {"levels", {{"speed", car.SpeedLevel()}, {"acc", car.AccLevel()}, {"brake", car.BrakeLevel()},
-                        {"fuel", car.FuelLevel()}}}};
 }
 
 // A run's figures without the time the machine took to compute them.
@@ -174,11 +154,12 @@ int SimRunner::Run() {
     maps->currentMap = &maps->mapList[static_cast<size_t>(o.map)];
     maps->currentMap->type = *mode;
     cars->currentCar = &cars->cars[static_cast<size_t>(o.car)];
-    if (recording) recording->car = CarState(*cars->currentCar);
+    if (recording) recording->car = RunFigures::CarState(*cars->currentCar);
 
     // The run scene gets the runner's driver before anything in it starts.
     Ref<SimDriver> driver;
     Ref<StepCounter> counter;
+    bool loadFrame = false;
     const std::string runScene = GarageScene::CurrentRunScene();
     int listener = SceneManager::AddSceneLoaded([&](const std::string& name) {
         if (name != runScene) return;
@@ -190,9 +171,25 @@ int SimRunner::Run() {
         counter = GameObject::Create("StepCounter")->AddComponent<StepCounter>();
         if (o.noTraffic)
             for (SpawnParent* anchor : FindObjectsOfType<SpawnParent>(true)) anchor->spawnCars.clear();
+        loadFrame = true;   // this frame is not the run's: its end is not the first recorded one
         if (onRunSceneLoaded) onRunSceneLoaded();
     });
-    clock.afterFrame = afterFrame;
+    // A window recording picks up where the engine's random source and clock stood as
+    // its run scene began to load.
+    int loading = SceneManager::AddSceneLoading([&](const std::string& name) {
+        if (name != runScene || !replay) return;
+        if (replay->random) Random::Restore(*replay->random);
+        if (replay->clock) Time::Restore(*replay->clock);
+    });
+    clock.afterFrame = [&] {
+        if (driver && !loadFrame) driver->EndOfFrame();
+        loadFrame = false;
+        return afterFrame ? afterFrame() : true;
+    };
+    clock.frameNs = [&] {
+        const int64_t recorded = driver ? driver->NextFrameNs() : 0;
+        return recorded > 0 ? recorded : (frameNs ? frameNs() : 0);
+    };
     Random::InitState(o.seed);
     GarageScene::Play();
     const int64_t bootFrames = clock.frames();
@@ -202,11 +199,13 @@ int SimRunner::Run() {
     };
     if (!clock.RunUntil([&] { return driver && SceneManager::activeSceneName() == runScene; }, 2)) {
         SceneManager::RemoveSceneLoaded(listener);
+        SceneManager::RemoveSceneLoading(loading);
         if (clock.stopped()) return left();
         std::fprintf(stderr, "rushlane sim: the run scene %s did not load\n", runScene.c_str());
         return finish(1);
     }
     SceneManager::RemoveSceneLoaded(listener);
+    SceneManager::RemoveSceneLoading(loading);
 
     GameMgr* mgr = GameMgr::Instance;
     auto controller = [&] { return mgr ? mgr->GameController.lock() : nullptr; };
@@ -217,10 +216,8 @@ int SimRunner::Run() {
     }
 
     // The run, until its time is up or a crash is not continued.
-    float maxSpeed = 0.0f;
+    RunTally tally;
     bool crashed = false;
-    std::optional<double> crashTime;
-    int32_t crashGear = 0;
     int continuesLeft = o.continues;
     std::optional<double> continueDeadline;
     double overDeadline = 0.0;
@@ -236,16 +233,16 @@ int SimRunner::Run() {
         }
         const double t = driver->RunSeconds();
         if (onRunFrame) onRunFrame(t);
-        if (!mgr->over) maxSpeed = std::max(maxSpeed, car->CurrentSpeed);
+        if (!mgr->over) tally.maxSpeed = std::max(tally.maxSpeed, car->CurrentSpeed);
         if (mgr->over) {
-            if (!crashTime) {
-                crashTime = t;
-                crashGear = car->m_GearNum;   // the gauges wind down through the slide
+            if (!tally.crashTime) {
+                tally.crashTime = t;
+                tally.crashGear = car->m_GearNum;   // the gauges wind down through the slide
                 overDeadline = clock.seconds() + kOverLimit;
             }
             // A player reads the game-over screen once it is up; an answer before that
             // would skip its crediting.
-            if (!OverPageUp() && clock.seconds() <= overDeadline) continue;
+            if (!RunFigures::OverPageUp() && clock.seconds() <= overDeadline) continue;
             if (!continueDeadline && continuesLeft > 0 && GameContext::gameContext) {
                 // As the game-over screen's continue button: a rewarded ad whose reward
                 // continues the run.
@@ -262,7 +259,7 @@ int SimRunner::Run() {
             }
         } else if (continueDeadline) {
             continueDeadline.reset();   // continued
-            crashTime.reset();
+            tally.crashTime.reset();
         }
         if (t >= limit) {
             if (o.untilCrash)
@@ -272,30 +269,9 @@ int SimRunner::Run() {
         }
     }
 
-    std::shared_ptr<::GameController> run = controller();
-    LineCarControl* car = run->lineCarControl.get();
-    const bool timer = maps->currentMap->type == ::ModeType::Timer;
     // A run whose time ran out while a continue was still on its way has crashed all the same.
     crashed = crashed || mgr->over;
-    if (!crashed) crashTime.reset();
-    nlohmann::json out;
-    // A crashed run's figures are its game-over record's (they stand still from the crash on).
-    const OverViewPresenter* over = PanelBase<OverViewPresenter>::Instance.get();
-    const bool record = crashed && over;
-    out["score"] = record ? over->overArgs.score : TruncateToInt(run->score);
-    out["distance_km"] = JsonFloat(record ? over->overArgs.distance : run->distance);
-    out["miss"] = record ? over->overArgs.miss : run->miss;
-    out["high_speed_s"] = JsonFloat(record ? over->overArgs.highSpeedTime : run->highSpeedAll);
-    out["wrong_way_s"] = JsonFloat(record ? over->overArgs.errorRoadTime : run->onErrorRoadAllTime);
-    out["crashed"] = crashed;
-    out["crash_time_s"] = crashed && crashTime ? nlohmann::json(JsonFloat(static_cast<float>(*crashTime))) : nlohmann::json();
-    out["coins_total"] = PlayerManager::Instance ? PlayerManager::Instance->Coins() : 0;
-    out["max_speed_kmh"] = JsonFloat(maxSpeed);
-    out["gear"] = crashed ? crashGear : car->m_GearNum;
-    out["fuel"] = JsonFloat(car->Fuel);
-    out["time_left"] = timer ? nlohmann::json(run->time) : nlohmann::json();
-    out["steps"] = counter ? counter->steps : 0;
-    out["frames"] = clock.frames() - bootFrames;
+    nlohmann::json out = RunFigures::Of(tally, crashed, counter ? counter->steps : 0, clock.frames() - bootFrames);
     out["wall_ms"] =
         std::chrono::duration_cast<std::chrono::milliseconds>(WallClock::now() - wallStart).count();
     std::printf("%s\n", out.dump().c_str());

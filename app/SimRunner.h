@@ -4,6 +4,7 @@
 // context and the SDK start-up, then "Garage"), chooses map, mode and car, starts the run
 // through the garage's play button on a virtual clock, drives it with the chosen driver
 // and prints the run's figures as one JSON object on stdout. Logs go to stderr.
+#include <cstdint>
 #include <functional>
 
 #include "app/AppOptions.h"
@@ -25,6 +26,9 @@ public:
     // The run is drawn in a window: figures are posed and the UI art is read (neither
     // moves a figure of the run).
     bool drawn = false;
+    // When set, the real time (nanoseconds) of every frame from the run scene's request on,
+    // as a window's frames come (0: the fixed rate); a replay's frames keep their own.
+    std::function<int64_t()> frameNs;
     // Called once when the run scene has loaded, with the run's options.
     std::function<void()> onRunSceneLoaded;
 

@@ -8,6 +8,7 @@
 
 #include "app/AutopilotSwitch.h"
 #include "app/LaunchBoot.h"
+#include "app/RunRecorder.h"
 #include "scenes/sandbox/SandboxUi.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
@@ -79,6 +80,8 @@ int WindowApp::Run() {
     int exitCode = 0;
     {
         RenderModule render(*window);
+        // Every run the player drives is recorded and kept in the data folder.
+        RunRecorder recorder;
         SceneManager::LoadSceneNow(FirstScene());
 
         int64_t frames = 0;
@@ -90,6 +93,7 @@ int WindowApp::Run() {
             auto now = Clock::now();
             Engine::Get().Frame(std::chrono::duration_cast<std::chrono::nanoseconds>(now - last).count());
             last = now;
+            recorder.EndOfFrame();
             ++frames;
             if (capture && frames >= options_.afterFrames) break;
             // Nothing is drawn while minimised; do not spin.

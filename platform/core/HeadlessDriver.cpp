@@ -10,7 +10,8 @@ int64_t HeadlessDriver::TickAt(int64_t frame) const { return frame * 1'000'000'0
 
 void HeadlessDriver::Step(int frames) {
     for (int i = 0; i < frames && !stopped_; ++i) {
-        int64_t dt = TickAt(frames_ + 1) - TickAt(frames_);
+        int64_t dt = frameNs ? frameNs() : 0;
+        if (dt <= 0) dt = TickAt(frames_ + 1) - TickAt(frames_);
         ++frames_;
         Engine::Get().Frame(dt);
         if (afterFrame && !afterFrame()) stopped_ = true;

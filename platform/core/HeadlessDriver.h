@@ -18,6 +18,9 @@ public:
     // and RunUntil gives up (a viewer closing its window).
     std::function<bool()> afterFrame;
     bool stopped() const { return stopped_; }
+    // When set, asked before every frame for its real time in nanoseconds; 0 (or unset)
+    // keeps the fixed rate's tick (a recording played on its own frame times).
+    std::function<int64_t()> frameNs;
 
     int fps() const { return fps_; }
     int64_t frames() const { return frames_; }

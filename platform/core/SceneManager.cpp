@@ -12,6 +12,7 @@ struct SceneState {
     std::string pending;                        // a plain LoadScene due this frame
     std::shared_ptr<AsyncOperation> async;      // the async load in progress
     std::map<int, std::function<void(const std::string&)>> loaded;
+    std::map<int, std::function<void(const std::string&)>> loading;
     int nextListener = 1;
 };
 SceneState& S() {
@@ -54,6 +55,8 @@ void SceneManager::LoadSceneNow(const std::string& name) {
     }
     Engine& e = Engine::Get();
     e.DestroySceneObjects();
+    auto beginning = S().loading;
+    for (auto& [id, fn] : beginning) fn(name);
     S().active = name;
     e.BeginBuild();
     it->second();
@@ -90,6 +93,12 @@ int SceneManager::AddSceneLoaded(std::function<void(const std::string&)> listene
     return id;
 }
 void SceneManager::RemoveSceneLoaded(int id) { S().loaded.erase(id); }
+int SceneManager::AddSceneLoading(std::function<void(const std::string&)> listener) {
+    int id = S().nextListener++;
+    S().loading[id] = std::move(listener);
+    return id;
+}
+void SceneManager::RemoveSceneLoading(int id) { S().loading.erase(id); }
 
 void SceneManager::Reset() {
     S().active.clear();

@@ -38,6 +38,10 @@ public:
     // Called after every load with the new scene's name.
     static int AddSceneLoaded(std::function<void(const std::string&)> listener);
     static void RemoveSceneLoaded(int id);
+    // Called as a load begins, once the old scene is gone and before the new one is built
+    // (nothing of it has drawn a random number yet), with the new scene's name.
+    static int AddSceneLoading(std::function<void(const std::string&)> listener);
+    static void RemoveSceneLoading(int id);
 
 private:
     friend class Engine;

@@ -24,6 +24,20 @@ int Time::BeginFrame(int64_t realDeltaNs) {
 
 void Time::Reset() { clock() = Clock{}; }
 
+Time::Stand Time::Save() {
+    const Clock& c = clock();
+    return {c.realNs, c.gameNs, c.fixedNs, c.frame, c.scale};
+}
+
+void Time::Restore(const Stand& stand) {
+    Clock& c = clock();
+    c.realNs = stand.realNs;
+    c.gameNs = stand.gameNs;
+    c.fixedNs = stand.fixedNs;
+    c.frame = stand.frame;
+    c.scale = stand.scale;
+}
+
 float Time::deltaTime() {
     const Clock& c = clock();
     return c.inFixed ? fixedDeltaTime() : static_cast<float>(c.scaledDtNs * 1e-9);

@@ -22,6 +22,16 @@ public:
     static float maximumDeltaTime() { return 1.0f / 3.0f; }
     static bool inFixedTimeStep();
 
+    // Where the clock stands between frames: its times, fixed-step phase, frame count and
+    // scale. A recorded run restores it at its start so its steps fall as they fell.
+    struct Stand {
+        int64_t realNs = 0, gameNs = 0, fixedNs = 0, frame = 0;
+        float scale = 1.0f;
+        bool operator==(const Stand&) const = default;
+    };
+    static Stand Save();
+    static void Restore(const Stand& stand);
+
     static constexpr int64_t kFixedStepNs = 20'000'000;
     static constexpr int64_t kMaxFrameNs = 333'333'333;
 

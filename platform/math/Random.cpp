@@ -50,6 +50,11 @@ void Random::InitState(uint64_t seed) {
     global() = Stream(seed);
 }
 uint64_t Random::seed() { return g_seed; }
+Random::State Random::Save() { return {g_seed, global().words()}; }
+void Random::Restore(const State& state) {
+    g_seed = state.seed;
+    global().words(state.words);
+}
 int32_t Random::Range(int32_t lo, int32_t hi) { return global().Range(lo, hi); }
 float Random::Range(float lo, float hi) { return global().Range(lo, hi); }
 float Random::value() { return global().value(); }

@@ -24,7 +24,7 @@ Replay Sample() {
     r.run.ads = {0.25f, 1.5f, "skip"};
     r.run.consent = "decline";
     r.profile = {{"STR_COINS", std::string("1200")}, {"INT_SPEEDLEVEL3", int32_t{4}}, {"volume", 0.1f}};
-    r.frames = {{6944444, std::nullopt}, {6944445, DriveControls{1.0f, 0, -0.3f, true}}, {6944444, DriveControls{0.0f, 1, 1.0f, false}}};
+    r.frames = {{6944444, std::nullopt, std::nullopt}, {6944445, DriveControls{1.0f, 0, -0.3f, true}, std::nullopt}, {6944444, DriveControls{0.0f, 1, 1.0f, false}, std::nullopt}};
     r.result = {{"score", 617}};
     return r;
 }
@@ -79,6 +79,50 @@ TEST(ReplayFile, ReadsBackWhatItWrote) {
     EXPECT_EQ(got->result, want.result);
 }
 
+// A run recorded in the window: the random source and the clock where they stood at the run's load and
+// the car's input at every frame's end, every bit of both kept.
+TEST(ReplayFile, KeepsAWindowRunsRandomStateAndCarInput) {
+    Replay want = Sample();
+    want.random = Random::State{42, {18446744073709551615ull, 1, 0, 9007199254740993ull}};
+    want.clock = Time::Stand{912345678901, 900000000007, 900000000000, 54321, 0.5f};
+    want.frames = {{16683001, std::nullopt, CarInput{}},
+                   {16650999, std::nullopt, CarInput{-0.375f, 1.0f, 1, true, true}}};
+    std::string error;
+    const std::optional<Replay> got = Replay::Parse(Saved(want), error);
+    ASSERT_TRUE(got) << error;
+    EXPECT_EQ(got->random, want.random);
+    EXPECT_EQ(got->clock, want.clock);
+    ASSERT_EQ(got->frames.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(got->frames[i].dtNs, want.frames[i].dtNs);
+        EXPECT_EQ(got->frames[i].car, want.frames[i].car);
+    }
+
+    const std::vector<std::string> good = Lines(Saved(want));
+    auto replaced = [&](size_t index, const std::string& from, const std::string& to) {
+        auto lines = good;
+        const size_t at = lines[index].find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) lines[index].replace(at, from.size(), to);
+        return Join(lines);
+    };
+    const struct {
+        std::string text;
+        const char* says;
+    } cases[] = {
+        {replaced(0, "\"42\"", "42"), "random state is damaged"},
+        {replaced(0, "\"9007199254740993\"]", "\"1\",\"2\"]"), "random state is damaged"},
+        {replaced(0, "\"fixed_ns\":900000000000", "\"fixed_ns\":-1"), "clock is damaged"},
+        {replaced(2, "-0.375", "-2"), "car input out of range"},
+        {replaced(2, ",true,true]", ",true]"), "damaged car input"},
+    };
+    for (const auto& c : cases) {
+        error.clear();
+        EXPECT_FALSE(Replay::Parse(c.text, error));
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+}
+
 TEST(ReplayFile, RefusesDamagedAndForeignFiles) {
     const std::vector<std::string> good = Lines(Saved(Sample()));
     ASSERT_EQ(good.size(), 5u);   // header, three frames, result
@@ -101,7 +145,7 @@ TEST(ReplayFile, RefusesDamagedAndForeignFiles) {
     const std::vector<Case> cases = {
         {"empty", "", "is empty"},
         {"not JSON", "\x89PNG\r\n", "is not a Rushlane replay"},
-        {"another format", header("\"rushlane_replay\":1", "\"rushlane_replay\":2"), "another replay format"},
+        {"another format", header("\"rushlane_replay\":2", "\"rushlane_replay\":1"), "another replay format"},
         {"another game version", header(std::string("\"game\":\"") + RUSHLANE_VERSION, "\"game\":\"9.9.9"),
          "recorded by Rushlane 9.9.9 and cannot be played"},
         {"a seed that is no number", header("\"seed\":\"18446744073709551615\"", "\"seed\":\"-1\""), "seed is damaged"},
