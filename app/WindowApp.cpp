@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/AutopilotSwitch.h"
+#include "app/BestRunWatch.h"
 #include "app/LaunchBoot.h"
 #include "app/RunRecorder.h"
 #include "scenes/sandbox/SandboxUi.h"
@@ -80,8 +81,10 @@ int WindowApp::Run() {
     int exitCode = 0;
     {
         RenderModule render(*window);
-        // Every run the player drives is recorded and kept in the data folder.
+        // Every run the player drives is recorded and kept in the data folder; the
+        // leaderboard offers to watch each mode's best.
         RunRecorder recorder;
+        BestRunWatch::Install();
         SceneManager::LoadSceneNow(FirstScene());
 
         int64_t frames = 0;

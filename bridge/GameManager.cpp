@@ -95,6 +95,9 @@ void GameManager::ShowAchievementsRequested() {
     GameServices::ShowAchievements(list);
 }
 
+std::function<bool(ModeType)> GameManager::hasBestRun;
+std::function<void(ModeType)> GameManager::watchBestRun;
+
 void GameManager::ShowLeaderboardsRequested() {
     Debug::Log("PlayServices: ShowLeaderboards " + PlayServicesIds::leaderboard_high_score());
     // The scored modes' best scores, from the profile.
@@ -105,7 +108,10 @@ void GameManager::ShowLeaderboardsRequested() {
         {ModeType::Timer, player ? player->Score2() : 0},
     }};
     std::vector<GameServices::Score> rows;
-    for (const auto& [mode, score] : best) rows.push_back({std::string(DisplayName(mode)), score});
+    for (const auto& [mode, score] : best) {
+        rows.push_back({std::string(DisplayName(mode)), score, {}});
+        if (hasBestRun && watchBestRun && hasBestRun(mode)) rows.back().watch = [m = mode] { watchBestRun(m); };
+    }
     GameServices::ShowLeaderboard("Best score of each mode", rows);
 }
 

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "progress/ModeType.h"
+
 class GameManager {
 public:
     using Action = std::function<void()>;
@@ -39,6 +41,10 @@ public:
     static void submitScore(const std::string& board, int64_t score);
     static void ShowAchievementsRequested();
     static void ShowLeaderboardsRequested();
+    // Set by a build that keeps replays of the best runs: whether a mode has one, and how to
+    // watch it. With both set, the leaderboard offers to watch each mode's best run.
+    static std::function<bool(ModeType)> hasBestRun;
+    static std::function<void(ModeType)> watchBestRun;
     // The stored keys of the unlocked tiers ("On Fire - Bronze2"), in tier order.
     static std::vector<std::string> UnlockedTiers();
     // Forgets the tiers reported since launch (a new process, for tests).

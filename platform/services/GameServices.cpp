@@ -71,8 +71,12 @@ void GameServices::ShowLeaderboard(const std::string& board, const std::vector<S
         row->raycastTarget(false);
         row->rectTransform()->anchoredPosition({0, y});
         Transform* r = row->transform();
-        Label(r, "Label", rows[i].label, {360, 36}, 22, TextAnchor::MiddleLeft, Color::white(), {-90, 0});
-        Label(r, "Score", std::to_string(rows[i].value), {200, 36}, 24, TextAnchor::MiddleRight, kTitle, {170, 0});
+        Label(r, "Label", rows[i].label, {300, 36}, 22, TextAnchor::MiddleLeft, Color::white(), {-120, 0});
+        Label(r, "Score", std::to_string(rows[i].value), {160, 36}, 24, TextAnchor::MiddleRight, kTitle, {90, 0});
+        if (!rows[i].watch) continue;
+        Button* watch = DefaultControls::CreateButton("btnWatch" + std::to_string(i), r, "WATCH", {100, 34}, 16);
+        watch->GetComponent<RectTransform>()->anchoredPosition({225, 0});
+        watch->onClick.AddListener([run = rows[i].watch] { run(); });
     }
 }
 

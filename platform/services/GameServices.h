@@ -6,6 +6,7 @@
 // closes it too) or a click beside its plate closes it. It goes with its scene; opening
 // one closes the other.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ public:
     struct Score {
         std::string label;   // what the row is the best of ("One way")
         int64_t value = 0;
+        std::function<void()> watch;   // set: the row offers to watch that run (a WATCH button)
     };
     struct Achievement {
         std::string name;    // as the player reads it ("No Brake - Silver")

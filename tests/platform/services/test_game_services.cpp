@@ -7,6 +7,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/services/GameServices.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/ui/UiTest.h"
@@ -39,12 +40,26 @@ protected:
 };
 
 TEST_F(GameServicesTest, TheBoardListsEachRowWithItsScore) {
-    GameServices::ShowLeaderboard("high_score", {{"One way", 48210}, {"Two way", 0}, {"Against the clock", 975}});
+    GameServices::ShowLeaderboard("high_score", {{"One way", 48210, {}}, {"Two way", 0, {}}, {"Against the clock", 975, {}}});
     driver.Step();
     ASSERT_NE(GameServices::OpenPanel(), nullptr);
     EXPECT_EQ(GameServices::OpenPanel()->name, GameServices::kLeaderboardPanel);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"LEADERBOARD", "CLOSE", "high_score", "One way", "48210", "Two way", "0",
                                                  "Against the clock", "975"}));
+}
+
+// A row whose run was kept offers to watch it; the others offer nothing.
+TEST_F(GameServicesTest, ARowWithAKeptRunOffersToWatchIt) {
+    int watched = 0;
+    GameServices::ShowLeaderboard("high_score", {{"One way", 48210, [&] { ++watched; }}, {"Two way", 0, {}}});
+    driver.Step();
+    Transform* plate = GameServices::OpenPanel()->transform()->Find("Plate");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->Find("Row1/btnWatch1"), nullptr);
+    Transform* watch = plate->Find("Row0/btnWatch0");
+    ASSERT_NE(watch, nullptr);
+    watch->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(watched, 1);
 }
 
 TEST_F(GameServicesTest, TheAchievementsMarkTheHeldOnesAndCountThem) {
