@@ -6,8 +6,8 @@
 #include "platform/core/SceneManager.h"
 #include "platform/ui/GUI.h"
 #include "platform/ui/VirtualControls.h"
-#include "run/GameController.h"
-#include "run/GameMgr.h"
+#include "run/controller/GameController.h"
+#include "run/controller/GameMgr.h"
 
 namespace {
 bool Driving() {

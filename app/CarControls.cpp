@@ -1,10 +1,10 @@
 #include "app/CarControls.h"
 
-#include "run/GameController.h"
-#include "run/GameMgr.h"
-#include "run/InputSystem.h"
-#include "run/LineCarControl.h"
-#include "run/SteeringWheel.h"
+#include "run/controller/GameController.h"
+#include "run/controller/GameMgr.h"
+#include "run/input/InputSystem.h"
+#include "run/car/LineCarControl.h"
+#include "run/input/SteeringWheel.h"
 
 namespace {
 ::GameController* Run() { return GameMgr::Instance ? GameMgr::Instance->GameController.lock().get() : nullptr; }

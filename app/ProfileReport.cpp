@@ -8,8 +8,8 @@
 #include "progress/CarManager.h"
 #include "progress/MapManager.h"
 #include "progress/PlayerManager.h"
-#include "run/FristReminder.h"
-#include "run/FristTs.h"
+#include "run/triggers/FristReminder.h"
+#include "run/triggers/FristTs.h"
 #include "screens/MessageWindow.h"
 #include "screens/PanelBehaviour.h"
 

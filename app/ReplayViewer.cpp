@@ -17,8 +17,8 @@
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/Window.h"
 #include "platform/ui/GUI.h"
-#include "run/GameController.h"
-#include "run/GameMgr.h"
+#include "run/controller/GameController.h"
+#include "run/controller/GameMgr.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;

@@ -17,9 +17,9 @@
 #include "platform/physics/Physics.h"
 #include "progress/MapManager.h"
 #include "progress/ModeType.h"
-#include "run/InputSystem.h"
-#include "run/LineCarControl.h"
-#include "run/RoadSetting.h"
+#include "run/input/InputSystem.h"
+#include "run/car/LineCarControl.h"
+#include "run/road/RoadSetting.h"
 
 namespace {
 // The sideways speed of the car's model per m/s forward at full lock.

@@ -10,10 +10,10 @@
 #include "progress/ModeType.h"
 #include "progress/PlayerManager.h"
 #include "progress/TruncateToInt.h"
-#include "run/GameController.h"
-#include "run/GameMgr.h"
-#include "run/LineCarControl.h"
-#include "screens/OverViewPresenter.h"
+#include "run/controller/GameController.h"
+#include "run/controller/GameMgr.h"
+#include "run/car/LineCarControl.h"
+#include "screens/run/OverViewPresenter.h"
 
 bool RunFigures::OverPageUp() {
     const OverViewPresenter* over = PanelBase<OverViewPresenter>::Instance.get();

@@ -16,10 +16,10 @@
 #include "progress/MapManager.h"
 #include "progress/ModeType.h"
 #include "progress/PlayerManager.h"
-#include "run/GameController.h"
-#include "run/GameMgr.h"
-#include "run/InputSystem.h"
-#include "run/LineCarControl.h"
+#include "run/controller/GameController.h"
+#include "run/controller/GameMgr.h"
+#include "run/input/InputSystem.h"
+#include "run/car/LineCarControl.h"
 #include "scenes/start/GarageScene.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
-#include "run/FristReminder.h"
-#include "run/FristTs.h"
-#include "run/GameController.h"
-#include "run/GameMgr.h"
-#include "run/InputSystem.h"
+#include "run/triggers/FristReminder.h"
+#include "run/triggers/FristTs.h"
+#include "run/controller/GameController.h"
+#include "run/controller/GameMgr.h"
+#include "run/input/InputSystem.h"
 
 namespace {
 ::GameController* Run() { return GameMgr::Instance ? GameMgr::Instance->GameController.lock().get() : nullptr; }

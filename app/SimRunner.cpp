@@ -32,16 +32,16 @@
 #include "progress/ModeType.h"
 #include "progress/PlayerManager.h"
 #include "progress/TruncateToInt.h"
-#include "run/GameController.h"
-#include "run/GameMgr.h"
-#include "run/LineCarControl.h"
-#include "run/SpawnParent.h"
+#include "run/controller/GameController.h"
+#include "run/controller/GameMgr.h"
+#include "run/car/LineCarControl.h"
+#include "run/road/SpawnParent.h"
 #include "scenes/start/GameScenes.h"
 #include "scenes/start/GarageScene.h"
 #include "scenes/start/StartScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "screens/OverViewPresenter.h"
+#include "screens/run/OverViewPresenter.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -16,10 +16,10 @@
 #include "progress/MapManager.h"
 #include "progress/PlayerManager.h"
 #include "progress/SetManager.h"
-#include "run/AchievementUnlock.h"
-#include "run/GameMgr.h"
-#include "run/ResManager.h"
-#include "run/SoundManager.h"
+#include "run/controller/AchievementUnlock.h"
+#include "run/controller/GameMgr.h"
+#include "common/ResManager.h"
+#include "common/SoundManager.h"
 #include "sdk/core/SdkSettings.h"
 
 GameContext::GameContext() = default;

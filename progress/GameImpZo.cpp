@@ -6,8 +6,8 @@
 #include "platform/core/Debug.h"
 #include "progress/GameContext.h"
 #include "progress/PlayerManager.h"
-#include "run/GameController.h"
-#include "run/GameMgr.h"
+#include "run/controller/GameController.h"
+#include "run/controller/GameMgr.h"
 
 namespace {
 void ContinueRun() {

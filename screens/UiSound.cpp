@@ -1,6 +1,6 @@
 #include "screens/UiSound.h"
 
-#include "run/SoundManager.h"
+#include "common/SoundManager.h"
 
 void UiSound::Play(const std::string& name) {
     if (SoundManager* sound = SoundManager::Instance) sound->PlayAudio(name);

@@ -6,9 +6,9 @@
 
 #include "app/RoadScan.h"
 #include "bench/run/RunBoot.h"
-#include "run/InputSystem.h"
-#include "run/LineCarControl.h"
-#include "run/RoadSetting.h"
+#include "run/input/InputSystem.h"
+#include "run/car/LineCarControl.h"
+#include "run/road/RoadSetting.h"
 
 namespace {
 constexpr int32_t kFullRoad = 12;

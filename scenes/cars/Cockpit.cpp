@@ -7,7 +7,7 @@
 #include "platform/core/Animator.h"
 #include "platform/render/CockpitHandsPose.h"
 #include "platform/render/Graphics.h"
-#include "run/HandAniController.h"
+#include "run/car/HandAniController.h"
 #include "scenes/cars/CarBody.h"
 #include "scenes/cars/ModelKit.h"
 #include "scenes/cars/ModelParts.h"

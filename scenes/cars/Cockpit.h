@@ -3,7 +3,7 @@
 // steering wheel on its column, the hands on the rim and the gear lever. The hands hang
 // under "Cockpit/Hands" with the animator the hand controller drives.
 #include "platform/core/Transform.h"
-#include "run/LineCarControl.h"
+#include "run/car/LineCarControl.h"
 #include "scenes/cars/CarShape.h"
 
 namespace Cockpit {

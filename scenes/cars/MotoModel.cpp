@@ -3,7 +3,7 @@
 #include "platform/core/Animator.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/RiderPose.h"
-#include "run/TavidriveController.h"
+#include "run/car/TavidriveController.h"
 #include "scenes/cars/ModelKit.h"
 #include "scenes/cars/ModelParts.h"
 #include "scenes/cars/VehicleLooks.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/render/Material.h"
-#include "run/LineCarControl.h"
+#include "run/car/LineCarControl.h"
 #include "scenes/cars/CarBody.h"
 
 namespace MotoModel {

@@ -8,7 +8,7 @@
 
 #include "platform/core/Template.h"
 #include "platform/physics/Physics.h"
-#include "run/PoliceCar.h"
+#include "run/traffic/PoliceCar.h"
 #include "scenes/traffic/TrafficTemplates.h"
 
 class PoliceTemplate {

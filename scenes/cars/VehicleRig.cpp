@@ -11,10 +11,10 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderTexture.h"
-#include "run/LineCarAudio.h"
-#include "run/StartCameraAni.h"
-#include "run/TriggerStar.h"
-#include "run/TriggerStarFont.h"
+#include "run/car/LineCarAudio.h"
+#include "run/car/StartCameraAni.h"
+#include "run/triggers/TriggerStar.h"
+#include "run/triggers/TriggerStarFont.h"
 #include "scenes/cars/ModelParts.h"
 
 using ModelParts::Node;

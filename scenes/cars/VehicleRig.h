@@ -7,7 +7,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/math/Vector3.h"
-#include "run/LineCarControl.h"
+#include "run/car/LineCarControl.h"
 
 // Where a vehicle's rig goes; the shapes set it.
 struct VehicleRigLayout {

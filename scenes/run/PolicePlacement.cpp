@@ -4,7 +4,7 @@
 #include "platform/core/Template.h"
 #include "platform/core/Transform.h"
 #include "progress/SetManager.h"
-#include "run/PoliceCar.h"
+#include "run/traffic/PoliceCar.h"
 #include "scenes/cars/PoliceTemplate.h"
 #include "scenes/run/RoadLayout.h"
 

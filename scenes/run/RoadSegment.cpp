@@ -6,7 +6,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Matrix4x4.h"
 #include "platform/render/Mesh.h"
-#include "run/TriggerNextRoad.h"
+#include "run/road/TriggerNextRoad.h"
 #include "scenes/cars/ModelParts.h"
 #include "scenes/run/RoadLayout.h"
 

@@ -10,9 +10,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
-#include "run/GameController.h"
-#include "run/GameMgr.h"
-#include "run/LineCarControl.h"
+#include "run/controller/GameController.h"
+#include "run/controller/GameMgr.h"
+#include "run/car/LineCarControl.h"
 #include "scenes/cars/ModelParts.h"
 #include "scenes/cars/MotoModel.h"
 

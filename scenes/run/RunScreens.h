@@ -4,7 +4,7 @@
 // first-run reminder, the loading overlay and the game-over screen; and the driving input,
 // tied to the controls' three sets and the on-screen wheel.
 #include "platform/core/Template.h"
-#include "run/TStype.h"
+#include "run/controller/TStype.h"
 
 namespace RunScreens {
 void Build();

@@ -1,6 +1,6 @@
 #include "scenes/run/SteeringWheelTouch.h"
 
-#include "run/SteeringWheel.h"
+#include "run/input/SteeringWheel.h"
 
 void SteeringWheelTouch::OnPointerDown(PointerEventData& eventData) {
     if (wheel) wheel->PressEvent(eventData);

@@ -7,7 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "run/PoolW.h"
+#include "run/road/PoolW.h"
 
 namespace {
 // Copies are named after their template with "(Clone)" behind.

@@ -14,7 +14,7 @@
 #include "scenes/start/GarageColourLayout.h"
 #include "scenes/start/GarageSet.h"
 #include "scenes/start/GarageStyle.h"
-#include "screens/CarsViewPresenter.h"
+#include "screens/menu/CarsViewPresenter.h"
 #include "screens/MessageWindow.h"
 #include "screens/MessageWindowLayout.h"
 #include "screens/ScreenLayout.h"
@@ -23,10 +23,10 @@
 #include "screens/anim/IMGAni.h"
 #include "screens/anim/UnLockAni.h"
 #include "screens/anim/UpSuccessAni.h"
-#include "screens/garage/CameraRotate.h"
-#include "screens/garage/DragCamera.h"
-#include "screens/garage/GarageTour.h"
-#include "screens/garage/InputRotate.h"
+#include "screens/menu/garage/CameraRotate.h"
+#include "screens/menu/garage/DragCamera.h"
+#include "screens/menu/garage/GarageTour.h"
+#include "screens/menu/garage/InputRotate.h"
 
 namespace {
 using L = ScreenLayout;

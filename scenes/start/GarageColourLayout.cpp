@@ -13,12 +13,12 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiKit.h"
 #include "scenes/start/GarageStyle.h"
-#include "screens/CarsViewPresenter.h"
+#include "screens/menu/CarsViewPresenter.h"
 #include "screens/ScreenLayout.h"
-#include "screens/garage/ColorCircle.h"
-#include "screens/garage/ColorManager.h"
-#include "screens/garage/ColorPanel.h"
-#include "screens/garage/ColorRGB.h"
+#include "screens/menu/garage/ColorCircle.h"
+#include "screens/menu/garage/ColorManager.h"
+#include "screens/menu/garage/ColorPanel.h"
+#include "screens/menu/garage/ColorRGB.h"
 
 namespace {
 using L = ScreenLayout;

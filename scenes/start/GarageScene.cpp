@@ -14,13 +14,13 @@
 #include "scenes/start/GarageSet.h"
 #include "scenes/start/MapViewLayout.h"
 #include "screens/CanvasMatch.h"
-#include "screens/CarsViewPresenter.h"
-#include "screens/MapViewPresenter.h"
+#include "screens/menu/CarsViewPresenter.h"
+#include "screens/menu/MapViewPresenter.h"
 #include "screens/ScreenLayout.h"
-#include "screens/SetViewPresenter.h"
+#include "screens/menu/SetViewPresenter.h"
 #include "screens/anim/TimeZO.h"
 #include "screens/anim/UIAnimation.h"
-#include "screens/garage/GarageTour.h"
+#include "screens/menu/garage/GarageTour.h"
 
 namespace {
 // Components wake once the whole scene is there, with their fields set.

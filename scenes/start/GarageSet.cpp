@@ -10,9 +10,9 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderSettings.h"
 #include "scenes/cars/ModelParts.h"
-#include "screens/garage/CameraRotate.h"
-#include "screens/garage/CarContainerRotate.h"
-#include "screens/garage/GarageTour.h"
+#include "screens/menu/garage/CameraRotate.h"
+#include "screens/menu/garage/CarContainerRotate.h"
+#include "screens/menu/garage/GarageTour.h"
 
 using ModelParts::Node;
 using ModelParts::Shape;

@@ -9,7 +9,7 @@
 #include "platform/core/SceneManager.h"
 #include "progress/GameContext.h"
 #include "progress/MapManager.h"
-#include "run/GameMgr.h"
+#include "run/controller/GameMgr.h"
 #include "scenes/run/RunScenes.h"
 #include "scenes/start/GarageScene.h"
 #include "scenes/start/MenuScene.h"

@@ -13,7 +13,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "run/CarAI.h"
+#include "run/traffic/CarAI.h"
 #include "scenes/cars/CarBody.h"
 #include "scenes/cars/CarShapes.h"
 #include "scenes/cars/VehicleLooks.h"

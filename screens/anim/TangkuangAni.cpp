@@ -3,7 +3,7 @@
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
 #include "platform/ui/Image.h"
-#include "run/MusicName.h"
+#include "common/MusicName.h"
 #include "screens/UiSound.h"
 #include "screens/anim/TimeZO.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "run/MusicName.h"
+#include "common/MusicName.h"
 #include "screens/UiSound.h"
 #include "screens/UiTransform.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/RoadScan.h"
-#include "run/InputSystem.h"
-#include "run/RoadSetting.h"
+#include "run/input/InputSystem.h"
+#include "run/road/RoadSetting.h"
 #include "tests/run/RunFixture.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
-#include "screens/GameInfoViewPresenter.h"
-#include "screens/GameViewPresenter.h"
-#include "screens/OverScreensLayout.h"
-#include "screens/OverViewPresenter.h"
-#include "screens/PauseViewPresenter.h"
+#include "screens/run/GameInfoViewPresenter.h"
+#include "screens/run/GameViewPresenter.h"
+#include "screens/run/OverScreensLayout.h"
+#include "screens/run/OverViewPresenter.h"
+#include "screens/run/PauseViewPresenter.h"
 #include "tests/screens/ScreensTest.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/VirtualControls.h"
-#include "run/InputSystem.h"
-#include "run/RoadSetting.h"
-#include "run/SteeringWheel.h"
+#include "run/input/InputSystem.h"
+#include "run/road/RoadSetting.h"
+#include "run/input/SteeringWheel.h"
 #include "tests/run/RunFixture.h"
 
 namespace {

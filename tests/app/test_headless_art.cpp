@@ -13,11 +13,11 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/UiKit.h"
-#include "run/CarAI.h"
-#include "run/LineCarControl.h"
-#include "run/PoliceCar.h"
+#include "run/traffic/CarAI.h"
+#include "run/car/LineCarControl.h"
+#include "run/traffic/PoliceCar.h"
 #include "scenes/start/GarageStyle.h"
-#include "screens/MenuStyle.h"
+#include "screens/menu/MenuStyle.h"
 
 TEST(HeadlessRun, DecodesNoSoundAndBuildsNoVehicleArt) {
     SimOptions o;

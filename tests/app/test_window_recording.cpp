@@ -13,8 +13,8 @@
 #include "app/RunRecorder.h"
 #include "app/SimRunner.h"
 #include "platform/math/Random.h"
-#include "run/GameController.h"
-#include "run/GameMgr.h"
+#include "run/controller/GameController.h"
+#include "run/controller/GameMgr.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -21,7 +21,7 @@
 #include "progress/Player.h"
 #include "progress/PlayServicesIds.h"
 #include "progress/PlayerManager.h"
-#include "run/AchievementUnlock.h"
+#include "run/controller/AchievementUnlock.h"
 #include "tests/progress/ContextFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progress/GameInterface.h"
-#include "run/AchievementUnlock.h"
+#include "run/controller/AchievementUnlock.h"
 
 namespace {
 // The values a new process starts with.

@@ -23,10 +23,10 @@
 #include "progress/MapManager.h"
 #include "progress/PlayerManager.h"
 #include "progress/SetManager.h"
-#include "run/GameController.h"
-#include "run/GameMgr.h"
-#include "run/ResManager.h"
-#include "run/SoundManager.h"
+#include "run/controller/GameController.h"
+#include "run/controller/GameMgr.h"
+#include "common/ResManager.h"
+#include "common/SoundManager.h"
 #include "tests/progress/ContextFixture.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "run/AchievementUnlock.h"
-#include "run/TrafficLink.h"
+#include "run/controller/AchievementUnlock.h"
+#include "run/traffic/TrafficLink.h"
 
 namespace fs = std::filesystem;
 

@@ -15,12 +15,12 @@
 #include "progress/MapManager.h"
 #include "progress/PlayerManager.h"
 #include "progress/SetManager.h"
-#include "run/CarPartLinks.h"
-#include "run/DrivingInputLink.h"
-#include "run/GameController.h"
-#include "run/GameMgr.h"
-#include "run/LineCarControl.h"
-#include "run/RunScreenLinks.h"
+#include "run/car/CarPartLinks.h"
+#include "run/input/DrivingInputLink.h"
+#include "run/controller/GameController.h"
+#include "run/controller/GameMgr.h"
+#include "run/car/LineCarControl.h"
+#include "run/controller/RunScreenLinks.h"
 #include "tests/support/EngineFixture.h"
 
 // --- stand-ins for the parts around the car ---

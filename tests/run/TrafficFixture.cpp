@@ -11,9 +11,9 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "run/TrafficLink.h"
-#include "run/TrafficSceneLink.h"
-#include "run/TriggerNextRoad.h"
+#include "run/traffic/TrafficLink.h"
+#include "run/traffic/TrafficSceneLink.h"
+#include "run/road/TriggerNextRoad.h"
 #include "scenes/traffic/TrafficTemplates.h"
 
 namespace fs = std::filesystem;

@@ -12,12 +12,12 @@
 #include "platform/physics/BoxCollider.h"
 #include "progress/MapManager.h"
 #include "progress/ModeType.h"
-#include "run/CarAI.h"
-#include "run/PoolW.h"
-#include "run/RoadSetting.h"
-#include "run/SpawnCar.h"
-#include "run/SpawnParent.h"
-#include "run/TriggerHideCar.h"
+#include "run/traffic/CarAI.h"
+#include "run/road/PoolW.h"
+#include "run/road/RoadSetting.h"
+#include "run/road/SpawnCar.h"
+#include "run/road/SpawnParent.h"
+#include "run/road/TriggerHideCar.h"
 #include "tests/support/EngineFixture.h"
 
 // Scene data of the test road.

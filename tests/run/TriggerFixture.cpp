@@ -5,7 +5,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "run/AddTime.h"
+#include "run/triggers/AddTime.h"
 
 namespace {
 GameObject* Child(GameObject* parent, const char* name, Vector3 local = Vector3::zero()) {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "platform/core/Template.h"
-#include "run/FristReminder.h"
-#include "run/FristTs.h"
-#include "run/TriggerScore.h"
-#include "run/TriggerStar.h"
-#include "run/TriggerStarFont.h"
+#include "run/triggers/FristReminder.h"
+#include "run/triggers/FristTs.h"
+#include "run/triggers/TriggerScore.h"
+#include "run/triggers/TriggerStar.h"
+#include "run/triggers/TriggerStarFont.h"
 #include "tests/run/RunFixture.h"
 
 // A time pickup as the run scene has it: a trigger box tagged "AddTime" with a kinematic

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/math/Quaternion.h"
-#include "run/TrafficSceneLink.h"
+#include "run/traffic/TrafficSceneLink.h"
 #include "tests/run/TrafficFixture.h"
 
 namespace {

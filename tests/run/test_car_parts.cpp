@@ -12,12 +12,12 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Collision.h"
 #include "platform/render/Camera.h"
-#include "run/HandAniController.h"
-#include "run/LineCarAudio.h"
-#include "run/ResManager.h"
-#include "run/SoundManager.h"
-#include "run/StartCameraAni.h"
-#include "run/TavidriveController.h"
+#include "run/car/HandAniController.h"
+#include "run/car/LineCarAudio.h"
+#include "common/ResManager.h"
+#include "common/SoundManager.h"
+#include "run/car/StartCameraAni.h"
+#include "run/car/TavidriveController.h"
 #include "tests/run/RunFixture.h"
 
 namespace {

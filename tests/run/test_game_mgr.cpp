@@ -3,7 +3,7 @@
 
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
-#include "run/GameMgr.h"
+#include "run/controller/GameMgr.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include "platform/ui/VirtualControls.h"
 #include "progress/PlayServicesIds.h"
 #include "progress/Player.h"
-#include "run/AchievementUnlock.h"
-#include "run/InputSystem.h"
-#include "run/SteeringWheel.h"
+#include "run/controller/AchievementUnlock.h"
+#include "run/input/InputSystem.h"
+#include "run/input/SteeringWheel.h"
 #include "tests/run/RunFixture.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
-#include "run/EventButtonOnPress.h"
-#include "run/SteeringWheel.h"
+#include "run/input/EventButtonOnPress.h"
+#include "run/input/SteeringWheel.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

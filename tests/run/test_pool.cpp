@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/core/Debug.h"
-#include "run/TrafficLink.h"
+#include "run/traffic/TrafficLink.h"
 #include "tests/run/TrafficFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/audio/AudioClipLoader.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Resources.h"
-#include "run/ResManager.h"
+#include "common/ResManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

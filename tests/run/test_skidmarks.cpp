@@ -1,6 +1,6 @@
 // Skid marks: strips of sections laid by the skidding wheels, and the skid sound.
 #include "platform/audio/AudioClip.h"
-#include "run/Skidmarks.h"
+#include "run/car/Skidmarks.h"
 #include "tests/run/RunFixture.h"
 
 class SkidMarks : public RunTest {

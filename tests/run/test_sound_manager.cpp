@@ -16,9 +16,9 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "progress/Prefs.h"
 #include "progress/SetManager.h"
-#include "run/MusicName.h"
-#include "run/ResManager.h"
-#include "run/SoundManager.h"
+#include "common/MusicName.h"
+#include "common/ResManager.h"
+#include "common/SoundManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/physics/Rigidbody.h"
-#include "run/SpawnTime.h"
+#include "run/road/SpawnTime.h"
 #include "tests/run/TrafficFixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "platform/math/Vector3.h"
-#include "run/LastResult.h"
-#include "run/SettledUpdate.h"
+#include "run/controller/LastResult.h"
+#include "run/controller/SettledUpdate.h"
 
 TEST(LastResult, WorksAgainWhenAnyArgumentChangesBitForBit) {
     const float nan = std::numeric_limits<float>::quiet_NaN();

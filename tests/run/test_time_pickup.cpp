@@ -2,8 +2,8 @@
 // pickup left behind hides.
 #include "platform/core/Template.h"
 #include "platform/physics/BoxCollider.h"
-#include "run/AddTime.h"
-#include "run/TriggerHideCar.h"
+#include "run/triggers/AddTime.h"
+#include "run/road/TriggerHideCar.h"
 #include "tests/run/TriggerFixture.h"
 
 class TimePickup : public TriggerTest {

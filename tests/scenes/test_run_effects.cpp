@@ -5,9 +5,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
-#include "run/GameController.h"
-#include "run/GameMgr.h"
-#include "run/LineCarControl.h"
+#include "run/controller/GameController.h"
+#include "run/controller/GameMgr.h"
+#include "run/car/LineCarControl.h"
 #include "tests/scenes/SceneTest.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
 #include "platform/ui/Button.h"
-#include "run/CarPartLinks.h"
-#include "run/GameController.h"
-#include "run/LineCarControl.h"
-#include "screens/GameViewPresenter.h"
-#include "screens/PauseViewPresenter.h"
+#include "run/car/CarPartLinks.h"
+#include "run/controller/GameController.h"
+#include "run/car/LineCarControl.h"
+#include "screens/run/GameViewPresenter.h"
+#include "screens/run/PauseViewPresenter.h"
 #include "tests/scenes/SceneTest.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "screens/OverScreensLayout.h"
-#include "screens/OverViewPresenter.h"
+#include "screens/run/OverScreensLayout.h"
+#include "screens/run/OverViewPresenter.h"
 #include "screens/ScreenLayout.h"
 #include "screens/anim/TimeZO.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "run/RunScreenLinks.h"
+#include "run/controller/RunScreenLinks.h"
 #include "tests/progress/ContextFixture.h"
 #include "tests/support/StandInAdMgr.h"
 

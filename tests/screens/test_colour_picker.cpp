@@ -8,10 +8,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "screens/ScreenLayout.h"
-#include "screens/garage/ColorCircle.h"
-#include "screens/garage/ColorManager.h"
-#include "screens/garage/ColorPanel.h"
-#include "screens/garage/ColorRGB.h"
+#include "screens/menu/garage/ColorCircle.h"
+#include "screens/menu/garage/ColorManager.h"
+#include "screens/menu/garage/ColorPanel.h"
+#include "screens/menu/garage/ColorRGB.h"
 #include "tests/screens/ScreensTest.h"
 
 namespace {

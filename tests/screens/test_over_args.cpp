@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "screens/OverArgs.h"
+#include "screens/run/OverArgs.h"
 
 namespace {
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();

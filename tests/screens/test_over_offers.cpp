@@ -12,9 +12,9 @@
 #include "progress/Car.h"
 #include "progress/CarManager.h"
 #include "progress/PlayerManager.h"
-#include "screens/OverScreensLayout.h"
-#include "screens/OverTanKuang.h"
-#include "screens/RatePanel.h"
+#include "screens/run/OverScreensLayout.h"
+#include "screens/run/OverTanKuang.h"
+#include "screens/run/RatePanel.h"
 #include "tests/screens/OverScreenTest.h"
 
 namespace {

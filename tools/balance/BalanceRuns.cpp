@@ -11,7 +11,7 @@
 #include "progress/GameDataGet.h"
 #include "progress/ModeType.h"
 #include "progress/UnLockType.h"
-#include "screens/OverArgs.h"
+#include "screens/run/OverArgs.h"
 
 namespace {
 std::vector<std::string> Split(const std::string& line, char sep) {

@@ -8,7 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "run/SoundManager.h"
+#include "common/SoundManager.h"
 #include "screens/ScreenLayout.h"
 #include "screens/anim/TangkuangAni.h"
 #include "screens/anim/TimeZO.h"

@@ -1,6 +1,0 @@
-#include "screens/garage/CarContainerRotate.h"
-
-#include "platform/core/Time.h"
-#include "platform/core/Transform.h"
-
-void CarContainerRotate::Update() { transform()->Rotate(Vector3::up(), speed * Time::deltaTime(), Space::Self); }
