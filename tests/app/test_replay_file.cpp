@@ -1,6 +1,7 @@
 // The replay file: a recording read back is the recording written, and a damaged or
 // foreign file is refused with a message that says what is wrong.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -30,7 +31,10 @@ Replay Sample() {
 }
 
 std::string Saved(const Replay& r) {
-    const fs::path path = fs::path(testing::TempDir()) / "replay_file_test.rlr";
+    // One file per process and test: the cases run side by side as processes of their own.
+    const fs::path path = fs::path(testing::TempDir()) /
+                          ("replay_file_test_" + std::to_string(::getpid()) + "_" +
+                           testing::UnitTest::GetInstance()->current_test_info()->name() + ".rlr");
     EXPECT_EQ(r.Save(path.string()), "");
     std::ifstream in(path);
     std::stringstream ss;
