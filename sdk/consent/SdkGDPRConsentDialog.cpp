@@ -72,6 +72,7 @@ GameObject* BuildDialog(const char* name, bool portrait) {
 
     Button* close = ConsentDialogLayout::AddCornerClose("BtnClose", b);
     Button* close2 = ConsentDialogLayout::AddButton("BtnClose2", b, "OK", {0, -box.y / 2 + 56});
+    close2->isDefault(true);   // one Return answers the dialog with the switch as shown
 
     auto* dialog = boxRt->GetComponentInParent<Canvas>()->gameObject()->AddComponent<SdkGDPRConsentDialog>();
     dialog->m_PrivacyPolicies = policies->transform();

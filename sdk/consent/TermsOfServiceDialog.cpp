@@ -41,6 +41,7 @@ GameObject* BuildDialog(const char* name, bool portrait) {
     LinkText* terms = AddLink("TermsOfService", b, portrait ? 220.0f : 170.0f);
     LinkText* privacy = AddLink("PrivacyPolicy", b, portrait ? 280.0f : 230.0f);
     Button* close = ConsentDialogLayout::AddButton("BtnClose", b, "Accept", {0, -box.y / 2 + 56});
+    close->isDefault(true);
 
     auto* dialog = boxRt->GetComponentInParent<Canvas>()->gameObject()->AddComponent<TermsOfServiceDialog>();
     dialog->m_TermsOfService = terms;

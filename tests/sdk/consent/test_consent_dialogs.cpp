@@ -4,10 +4,12 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/HeadlessDriver.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/LinkText.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/SlidingToggle.h"
@@ -72,6 +74,15 @@ TEST_F(ConsentDialogTest, BothButtonsInOneFrameAnswerOnce) {
     dialog->m_BtnClose->onClick.Invoke();
     dialog->m_BtnClose2->onClick.Invoke();
     EXPECT_EQ(answers, 1);
+}
+
+// Like every dialog of the game, each opens with its answer selected: one Return answers.
+TEST_F(ConsentDialogTest, EachOpensWithItsAnswerSelected) {
+    EventSystem::Install();
+    HeadlessDriver driver(60);
+    SdkGDPRConsentDialog* consent = SdkGDPRConsentDialog::Show(urls, [](bool) {});
+    driver.Step();
+    EXPECT_EQ(EventSystem::currentSelectedGameObject(), consent->m_BtnClose2->gameObject());
 }
 
 // The SDK asks while the first scene hands over to the next one: the questions stay up
