@@ -5,7 +5,20 @@
 
 #include "platform/core/HeadlessDriver.h"
 #include "platform/core/Time.h"
+#include "platform/services/ServiceThread.h"
 #include "platform/web/WebTransfers.h"
+#include "sdk/tools/MainThreadExecuter.h"
+
+namespace {
+// Something outside the main loop may still hand the game an answer. The service thread
+// is asked first: a job hands its answer on (to the main-thread queue, or as a new web
+// request) before it counts as done, so nothing slips between the looks.
+bool AnswersOnTheWay() {
+    if (!ServiceThread::Idle()) return true;
+    if (!MainThreadExecuter::Idle()) return true;
+    return WebTransfers::Open() > 0;
+}
+}  // namespace
 
 void OutsideAnswers::LetLand(HeadlessDriver& clock) {
     using WallClock = std::chrono::steady_clock;
@@ -14,8 +27,12 @@ void OutsideAnswers::LetLand(HeadlessDriver& clock) {
     int quiet = 0;
     while (quiet < kQuietFrames && WallClock::now() < deadline) {
         clock.Step();
-        // Worker threads get the processor between frames.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        quiet = WebTransfers::Open() > 0 ? 0 : quiet + 1;
+        if (AnswersOnTheWay()) {
+            quiet = 0;
+            // The worker threads get the processor between frames.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } else {
+            ++quiet;
+        }
     }
 }

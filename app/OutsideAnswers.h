@@ -9,10 +9,12 @@ class HeadlessDriver;
 namespace OutsideAnswers {
 // How long the answers may take at most, in wall seconds.
 inline constexpr double kMostSeconds = 5.0;
-// Frames in a row with no web request open that count as settled (the steps between one
-// answer and the request it leads to take a frame or a thread hop).
+// Frames in a row with nothing on its way that count as settled: an answer may lead to the
+// next request a few frames later. Quiet frames run back to back; only while something is
+// on its way does a frame leave the processor to the worker threads.
 inline constexpr int kQuietFrames = 30;
 
-// Runs frames until no web request has been open for kQuietFrames, or kMostSeconds pass.
+// Runs frames until, for kQuietFrames in a row, no web request is open, the services'
+// thread has nothing to do and nothing waits for the main thread; or kMostSeconds pass.
 void LetLand(HeadlessDriver& clock);
 }  // namespace OutsideAnswers

@@ -1,6 +1,5 @@
 #include "platform/render/Window.h"
 
-#include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -13,6 +12,12 @@
 #include "platform/input/Input.h"
 #include "platform/render/PresentClock.h"
 #include "platform/render/SdlInputMap.h"
+#include "platform/render/SdlLibrary.h"
+
+namespace {
+// Only called once the window has opened the library.
+const SdlLibrary& Sdl() { return *SdlLibrary::Get(); }
+}  // namespace
 
 struct Window::Impl {
     SDL_Window* window = nullptr;
@@ -27,19 +32,19 @@ struct Window::Impl {
 
     void UpdateSize() {
         int w = 0, h = 0;
-        SDL_GL_GetDrawableSize(window, &w, &h);
+        Sdl().GL_GetDrawableSize(window, &w, &h);
         Screen::SetSize(w, h);
     }
     void SetFullscreen(bool on) {
         if (on == Fullscreen()) return;
-        if (on) SDL_GetWindowSize(window, &windowedW, &windowedH);
-        SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (on) Sdl().GetWindowSize(window, &windowedW, &windowedH);
+        Sdl().SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         // Not every window manager (or none at all) puts the old size back.
-        if (!on && windowedW > 0) SDL_SetWindowSize(window, windowedW, windowedH);
+        if (!on && windowedW > 0) Sdl().SetWindowSize(window, windowedW, windowedH);
         Screen::fullScreen(on);
         UpdateSize();
     }
-    bool Fullscreen() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+    bool Fullscreen() const { return (Sdl().GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
     Vector2 MousePoint(int x, int y) const {
         return {static_cast<float>(x), static_cast<float>(Screen::height() - 1 - y)};
@@ -60,16 +65,16 @@ struct Window::Impl {
         Input::FeedPointer(e);
     }
     void PadAdded(int deviceIndex) {
-        if (!SDL_IsGameController(deviceIndex)) return;
-        if (SDL_GameController* c = SDL_GameControllerOpen(deviceIndex)) {
-            pads[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c))] = c;
+        if (!Sdl().IsGameController(deviceIndex)) return;
+        if (SDL_GameController* c = Sdl().GameControllerOpen(deviceIndex)) {
+            pads[Sdl().JoystickInstanceID(Sdl().GameControllerGetJoystick(c))] = c;
             Input::SetGamepadConnected(true);
         }
     }
     void PadRemoved(SDL_JoystickID id) {
         auto it = pads.find(id);
         if (it == pads.end()) return;
-        SDL_GameControllerClose(it->second);
+        Sdl().GameControllerClose(it->second);
         pads.erase(it);
         if (!pads.empty()) return;
         Input::SetGamepadConnected(false);
@@ -140,71 +145,73 @@ struct Window::Impl {
 };
 
 Window::Window(const WindowConfig& config) : impl_(std::make_unique<Impl>()) {
+    const char* missing = nullptr;
+    if (!SdlLibrary::Get(&missing)) throw std::runtime_error(std::string("no window: ") + missing);
     // Touches are read as fingers and the mouse as the mouse, never one as the other.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (config.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
-        const std::string err = SDL_GetError();
+    Sdl().SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    Sdl().SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    Sdl().SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (config.offscreen) Sdl().SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (Sdl().Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+        const std::string err = Sdl().GetError();
         if (!config.offscreen) throw NoDisplayError("no display found (" + err + ")");
         throw std::runtime_error("SDL: " + err);
     }
     Impl& w = *impl_;
-    w.driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    w.driver = Sdl().GetCurrentVideoDriver() ? Sdl().GetCurrentVideoDriver() : "";
     // With no display SDL falls back to drawing offscreen: only when asked for.
     if (w.driver == "offscreen" && !config.offscreen) {
-        SDL_Quit();
+        Sdl().Quit();
         throw NoDisplayError("no display found");
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    Sdl().GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    Sdl().GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    Sdl().GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    Sdl().GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Sdl().GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Sdl().GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
-    w.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+    w.window = Sdl().CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                                 config.height, flags);
     if (!w.window) {
-        std::string err = SDL_GetError();
-        SDL_Quit();
+        std::string err = Sdl().GetError();
+        Sdl().Quit();
         throw std::runtime_error("SDL window: " + err);
     }
-    w.context = SDL_GL_CreateContext(w.window);
+    w.context = Sdl().GL_CreateContext(w.window);
     if (!w.context) {
-        std::string err = SDL_GetError();
-        SDL_DestroyWindow(w.window);
-        SDL_Quit();
+        std::string err = Sdl().GetError();
+        Sdl().DestroyWindow(w.window);
+        Sdl().Quit();
         throw std::runtime_error("OpenGL 3.3 core context: " + err);
     }
-    SDL_GL_MakeCurrent(w.window, w.context);
+    Sdl().GL_MakeCurrent(w.window, w.context);
     Debug::Log(std::string("Window: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
                reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " (" + w.driver + ")");
     vsync(config.vsync);
     if (config.fullscreen) w.SetFullscreen(true);
     w.UpdateSize();
     Screen::fullScreen(w.Fullscreen());
-    Clipboard::SetBackend([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
+    Clipboard::SetBackend([](const std::string& text) { return Sdl().SetClipboardText(text.c_str()) == 0; });
 }
 
 Window::~Window() {
     Clipboard::SetBackend({});
-    for (auto& [id, pad] : impl_->pads) SDL_GameControllerClose(pad);
-    SDL_GL_DeleteContext(impl_->context);
-    SDL_DestroyWindow(impl_->window);
-    SDL_Quit();
+    for (auto& [id, pad] : impl_->pads) Sdl().GameControllerClose(pad);
+    Sdl().GL_DeleteContext(impl_->context);
+    Sdl().DestroyWindow(impl_->window);
+    Sdl().Quit();
 }
 
 void Window::PumpEvents() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) impl_->Handle(e);
+    while (Sdl().PollEvent(&e)) impl_->Handle(e);
     // The game may have asked for the other mode through Screen.
     if (Screen::fullScreen() != impl_->Fullscreen()) impl_->SetFullscreen(Screen::fullScreen());
 }
 
 void Window::Swap() {
-    SDL_GL_SwapWindow(impl_->window);
+    Sdl().GL_SwapWindow(impl_->window);
     // Without a display nothing paces the frames; finishing keeps frame times honest.
     if (offscreen()) glFinish();
     impl_->presents.Presented();
@@ -212,18 +219,18 @@ void Window::Swap() {
 
 int Window::width() const {
     int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+    Sdl().GL_GetDrawableSize(impl_->window, &w, &h);
     return w;
 }
 int Window::height() const {
     int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+    Sdl().GL_GetDrawableSize(impl_->window, &w, &h);
     return h;
 }
 
 void Window::SetSize(int width, int height) {
     // Screen follows when the window system confirms the new size (an event).
-    SDL_SetWindowSize(impl_->window, width, height);
+    Sdl().SetWindowSize(impl_->window, width, height);
 }
 
 bool Window::fullscreen() const { return impl_->Fullscreen(); }
@@ -231,13 +238,13 @@ void Window::fullscreen(bool on) { impl_->SetFullscreen(on); }
 bool Window::vsync() const { return impl_->vsync; }
 void Window::vsync(bool on) {
     impl_->vsync = on;
-    if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0 && on) Debug::LogWarning("Window: no vsync on this display");
+    if (Sdl().GL_SetSwapInterval(on ? 1 : 0) != 0 && on) Debug::LogWarning("Window: no vsync on this display");
 }
 bool Window::minimized() const { return impl_->minimized; }
 int Window::refreshRate() const {
     SDL_DisplayMode mode{};
-    const int display = SDL_GetWindowDisplayIndex(impl_->window);
-    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    const int display = Sdl().GetWindowDisplayIndex(impl_->window);
+    if (display < 0 || Sdl().GetCurrentDisplayMode(display, &mode) != 0) return 0;
     return mode.refresh_rate;
 }
 const std::string& Window::videoDriver() const { return impl_->driver; }

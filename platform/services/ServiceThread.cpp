@@ -14,6 +14,7 @@ struct Queue {
     std::condition_variable ready;
     std::deque<std::function<void()>> jobs;
     bool stopping = false;
+    bool running = false;   // a job is out of the queue and not yet done
     std::thread worker;
 
     Queue() : worker([this] { Run(); }) {}
@@ -36,8 +37,12 @@ struct Queue {
                 if (stopping) return;
                 job = std::move(jobs.front());
                 jobs.pop_front();
+                running = true;
             }
             job();
+            job = nullptr;   // what the job held goes before it counts as done
+            std::lock_guard lock(mutex);
+            running = false;
         }
     }
 };
@@ -55,4 +60,10 @@ void ServiceThread::Post(std::function<void()> job) {
         q.jobs.push_back(std::move(job));
     }
     q.ready.notify_one();
+}
+
+bool ServiceThread::Idle() {
+    Queue& q = TheQueue();
+    std::lock_guard lock(q.mutex);
+    return q.jobs.empty() && !q.running;
 }

@@ -1,8 +1,8 @@
 #include "platform/web/CurlLibrary.h"
 
-#include <dlfcn.h>
-
 #include <string>
+
+#include "platform/core/SharedLibrary.h"
 
 namespace {
 struct Loaded {
@@ -11,20 +11,12 @@ struct Loaded {
     std::string error;
 };
 
-template <class Fn>
-bool Bind(void* lib, const char* name, Fn& fn) {
-    fn = reinterpret_cast<Fn>(dlsym(lib, name));
-    return fn != nullptr;
-}
+using SharedLibrary::Bind;
 
 Loaded Open() {
     Loaded l;
-    void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!lib) {
-        const char* why = dlerror();
-        l.error = std::string("cannot load libcurl: ") + (why ? why : "unknown error");
-        return l;
-    }
+    void* lib = SharedLibrary::Open("libcurl.so.4", l.error);
+    if (!lib) return l;
     CurlLibrary& a = l.api;
     const bool all = Bind(lib, "curl_global_init", a.global_init) && Bind(lib, "curl_multi_init", a.multi_init) &&
                      Bind(lib, "curl_multi_wakeup", a.multi_wakeup) &&

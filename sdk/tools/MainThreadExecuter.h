@@ -21,6 +21,8 @@ public:
     static void executeInUpdate(std::function<void()> action);
     // Any thread: the routine starts on the dispatcher object at the next frame.
     static void executeCoroutine(Routine routine);
+    // Any thread: nothing is queued for the next frame.
+    static bool Idle() { return noActionQueueToExecuteUpdateFunc.load(); }
 
     void Update() override;
 
