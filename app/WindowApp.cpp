@@ -21,6 +21,7 @@
 #include "platform/render/RenderModule.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/Window.h"
+#include "platform/ui/UiKit.h"
 #include "scenes/sandbox/SandboxScene.h"
 #include "scenes/start/StartScene.h"
 
@@ -56,6 +57,8 @@ int WindowApp::Run() {
     config.fullscreen = options_.fullscreen;
     config.vsync = !capture && !options_.uncapped;   // a screenshot run only wants its frames done
     config.offscreen = options_.offscreen;
+    // The kit's picture decodes on a thread while the window and its GL context open.
+    UiKit::Prefetch();
     std::unique_ptr<Window> window;
     try {
         window = std::make_unique<Window>(config);

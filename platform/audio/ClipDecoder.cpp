@@ -274,44 +274,69 @@ ClipDecodeResult ClipDecoder::Decode(std::span<const uint8_t> bytes, std::string
 
 namespace {
 
-std::optional<std::string> ParseWav(std::span<const uint8_t> b, WavLayout& out) {
+// `b` is the file's first bytes and `total` its real size (b.size() for the whole file).
+// When the walk needs a byte beyond `b`, it stops with `needsMore` set and no verdict: the
+// caller reads the whole file and walks again, so a head gives the same answer as the file.
+// `out.data` is only set when the samples lie within `b`.
+std::optional<std::string> ParseWav(std::span<const uint8_t> b, WavLayout& out, size_t total, bool& needsMore) {
+    needsMore = false;
+    if (b.size() < 12 && total > b.size()) {
+        needsMore = true;
+        return std::nullopt;
+    }
     if (b.size() < 12 || !Tag(b, 0, "RIFF") || !Tag(b, 8, "WAVE")) return "not a RIFF WAVE file";
 
-    // The RIFF size field is often wrong in the wild; the buffer's real size bounds
+    // The RIFF size field is often wrong in the wild; the file's real size bounds
     // the walk instead.
     std::optional<WavFormat> format;
-    std::optional<std::span<const uint8_t>> data;
+    std::optional<size_t> dataAt, dataSize;
     size_t pos = 12;
-    while (b.size() - pos >= 8) {
+    while (total - pos >= 8) {
+        if (b.size() < 8 || pos > b.size() - 8) {
+            needsMore = true;
+            return std::nullopt;
+        }
         const size_t size = U32(b, pos + 4);
         const size_t body = pos + 8;
         const bool isFmt = Tag(b, pos, "fmt ");
         const bool isData = Tag(b, pos, "data");
-        if (size > b.size() - body) {
+        if (size > total - body) {
             if (isFmt || isData) return std::string("truncated ") + (isFmt ? "fmt" : "data") + " chunk";
             break;  // A cut-off trailing chunk we would skip anyway.
         }
         if (isFmt && !format) {
+            if (size > b.size() - body) {
+                needsMore = true;
+                return std::nullopt;
+            }
             WavFormat f;
             if (auto err = ParseFmt(b.subspan(body, size), f)) return err;
             format = f;
-        } else if (isData && !data) {
-            data = b.subspan(body, size);
+        } else if (isData && !dataAt) {
+            dataAt = body;
+            dataSize = size;
         }
         const size_t next = size + (size & 1);  // Chunks are padded to even sizes.
-        if (next >= b.size() - body) break;
+        if (next >= total - body) break;
         pos = body + next;
     }
     if (!format) return "missing fmt chunk";
-    if (!data) return "missing data chunk";
+    if (!dataAt) return "missing data chunk";
 
     const size_t frameBytes = static_cast<size_t>(format->channels) * static_cast<size_t>(format->bytesPerSample);
-    if (data->size() % frameBytes != 0) return "data chunk ends inside a frame";
-    const size_t count = data->size() / static_cast<size_t>(format->bytesPerSample);
+    if (*dataSize % frameBytes != 0) return "data chunk ends inside a frame";
+    const size_t count = *dataSize / static_cast<size_t>(format->bytesPerSample);
     if (count > SampleLimitRef())
         return "WAV data too long (more than " + std::to_string(SampleLimitRef()) + " samples)";
-    out = {*format, *data, count};
+    out = {*format, {}, count};
+    if (*dataSize <= b.size() - std::min(*dataAt, b.size())) out.data = b.subspan(*dataAt, *dataSize);
     return std::nullopt;
+}
+
+// The whole file.
+std::optional<std::string> ParseWav(std::span<const uint8_t> b, WavLayout& out) {
+    bool needsMore = false;
+    return ParseWav(b, out, b.size(), needsMore);
 }
 
 std::atomic<uint64_t> decoded{0};
@@ -351,10 +376,25 @@ ClipDecodeResult ClipDecoder::DecodeDeferred(std::shared_ptr<const void> owner, 
     return {std::move(clip), {}};
 }
 
-ClipDecodeResult ClipDecoder::DecodeDeferred(std::span<const uint8_t> bytes, std::string name, Reread reread) {
-    if (Sniff(bytes) != Format::Wav) return Decode(bytes, std::move(name));
+ClipDecodeResult ClipDecoder::DecodeDeferred(std::span<const uint8_t> head, size_t fileSize, std::string name,
+                                             Reread reread) {
     WavLayout wav;
-    if (auto err = ParseWav(bytes, wav)) return Fail(*err);
+    bool needsMore = false;
+    std::optional<std::string> err;
+    if (head.size() >= fileSize) {
+        if (Sniff(head) != Format::Wav) return Decode(head, std::move(name));
+        err = ParseWav(head, wav);
+    } else if (head.size() >= 12 && Sniff(head) != Format::Wav) {
+        needsMore = true;   // only a WAV clip is checked from its head
+    } else {
+        err = ParseWav(head, wav, fileSize, needsMore);
+    }
+    if (needsMore) {
+        const std::optional<std::vector<uint8_t>> whole = reread ? reread() : std::nullopt;
+        if (!whole) return Fail("the file could not be read");
+        return DecodeDeferred(*whole, whole->size(), std::move(name), std::move(reread));
+    }
+    if (err) return Fail(*err);
     const WavFormat format = wav.format;
     const size_t count = wav.count;
     const int frames = static_cast<int>(count / static_cast<size_t>(format.channels));

@@ -38,11 +38,15 @@ public:
     // The same over bytes that stay valid while `owner` lives (a mapped file).
     static ClipDecodeResult DecodeDeferred(std::shared_ptr<const void> owner, std::span<const uint8_t> bytes,
                                            std::string name);
-    // As DecodeDeferred, but a WAV clip keeps nothing of `bytes`: its first read asks
+    // As DecodeDeferred, but a WAV clip keeps nothing of the file: its first read asks
     // `reread` for the file again. A file that is gone, or no longer holds the same
-    // format and length by then, plays as silence, never a crash.
+    // format and length by then, plays as silence, never a crash. `head` is the file's
+    // first bytes and `fileSize` its size: a WAV file is checked from its chunk headers
+    // alone, and the whole file is asked for (once) only when they do not all lie in `head`
+    // or it is another format. The verdict is the one the whole file would get.
     using Reread = std::function<std::optional<std::vector<uint8_t>>()>;
-    static ClipDecodeResult DecodeDeferred(std::span<const uint8_t> bytes, std::string name, Reread reread);
+    static ClipDecodeResult DecodeDeferred(std::span<const uint8_t> head, size_t fileSize, std::string name,
+                                           Reread reread);
     // Ogg Vorbis. Every Ogg page is checked (structure and CRC) before the Vorbis
     // decoder sees the data, so damaged files are refused up front.
     static ClipDecodeResult DecodeOgg(std::span<const uint8_t> bytes, std::string name);

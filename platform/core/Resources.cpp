@@ -1,5 +1,6 @@
 #include "platform/core/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -15,7 +16,7 @@ struct Loader {
     std::vector<std::string> extensions;
     // One of the two.
     std::function<std::shared_ptr<void>(Resources::Bytes&&, const std::string&)> load;
-    std::function<std::shared_ptr<void>(const Resources::MappedFile&, const std::string&)> loadMapped;
+    std::function<std::shared_ptr<void>(const fs::path&, const std::string&)> loadFile;
 };
 struct ResState {
     std::vector<std::string> extra;
@@ -60,14 +61,6 @@ std::optional<Buffer> ReadFile(const fs::path& p) {
     return Buffer(all.begin(), all.end());
 }
 
-// The whole file is read at load, not mapped: a mapped file that is cut short (an update,
-// a damaged disk) while the game runs would kill it with SIGBUS on its first read.
-std::optional<Resources::MappedFile> MapFile(const fs::path& p) {
-    auto data = ReadFile<Resources::Bytes>(p);
-    if (!data) return std::nullopt;
-    auto owned = std::make_shared<const Resources::Bytes>(std::move(*data));
-    return Resources::MappedFile{*owned, owned, p};
-}
 }  // namespace
 
 std::vector<std::string> Resources::searchPaths() {
@@ -78,6 +71,22 @@ std::vector<std::string> Resources::searchPaths() {
 }
 
 std::optional<Resources::Bytes> Resources::ReadWhole(const fs::path& file) { return ReadFile<Bytes>(file); }
+
+std::optional<Resources::Head> Resources::ReadHead(const fs::path& file, size_t most) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    if (ec) return std::nullopt;
+    Head head;
+    head.size = static_cast<size_t>(size);
+    head.bytes.resize(std::min(head.size, most));
+    in.read(reinterpret_cast<char*>(head.bytes.data()), static_cast<std::streamsize>(head.bytes.size()));
+    head.bytes.resize(static_cast<size_t>(in.gcount()));
+    // A file cut shorter since its size was read is as long as what could be read.
+    if (head.bytes.size() < std::min(head.size, most)) head.size = head.bytes.size();
+    return head;
+}
 
 void Resources::AddSearchPath(const std::string& dir) { R().extra.insert(R().extra.begin(), dir); }
 
@@ -122,8 +131,7 @@ void Resources::RegisterLoaderFor(std::type_index type, std::vector<std::string>
     R().loaders[type] = Loader{std::move(extensions), std::move(load), nullptr};
 }
 
-void Resources::RegisterMappedLoaderFor(std::type_index type, std::vector<std::string> extensions,
-                                        AnyMappedLoader load) {
+void Resources::RegisterFileLoaderFor(std::type_index type, std::vector<std::string> extensions, AnyFileLoader load) {
     R().loaders[type] = Loader{std::move(extensions), nullptr, std::move(load)};
 }
 
@@ -141,8 +149,8 @@ std::shared_ptr<void> Resources::LoadAsset(std::type_index type, const std::stri
         }
     } else if (auto l = s.loaders.find(type); l != s.loaders.end()) {
         if (auto p = Resolve(path, l->second.extensions)) {
-            if (l->second.loadMapped) {
-                if (auto file = MapFile(*p)) asset = l->second.loadMapped(*file, p->stem().string());
+            if (l->second.loadFile) {
+                asset = l->second.loadFile(*p, p->stem().string());
             } else if (auto data = ReadFile<Bytes>(*p)) {
                 asset = l->second.load(std::move(*data), p->stem().string());
             }

@@ -52,25 +52,26 @@ public:
                           });
     }
 
-    // A whole file held in memory for a loader that keeps it for later (a clip converting
-    // its samples on first play). It is read at load, never mapped: a mapped file cut
-    // short while the game runs would fault on its first touch.
-    struct MappedFile {
-        std::span<const uint8_t> bytes;
-        std::shared_ptr<const void> owner;   // keeps `bytes` valid
-        std::filesystem::path path;          // where they were read, for a loader that reads again later
-    };
-    // A loader that drops the bytes and reads the file again when it needs it (a clip on its
-    // first play) reads it whole, as the load did; nothing when it is gone or unreadable.
-    static std::optional<Bytes> ReadWhole(const std::filesystem::path& file);
+    // A loader that reads its file itself, as much of it as it needs (a clip that is only
+    // timed reads its chunk headers; one that plays keeps the whole file). Files are read,
+    // never mapped: a mapped file cut short while the game runs would fault on its first touch.
     template <class T>
-    static void RegisterMappedLoader(std::vector<std::string> extensions,
-                                     std::function<std::shared_ptr<T>(const MappedFile&, const std::string& name)> load) {
-        RegisterMappedLoaderFor(typeid(T), std::move(extensions),
-                                [load](const MappedFile& f, const std::string& n) -> std::shared_ptr<void> {
-                                    return load(f, n);
-                                });
+    static void RegisterFileLoader(
+        std::vector<std::string> extensions,
+        std::function<std::shared_ptr<T>(const std::filesystem::path& file, const std::string& name)> load) {
+        RegisterFileLoaderFor(typeid(T), std::move(extensions),
+                              [load](const std::filesystem::path& f, const std::string& n) -> std::shared_ptr<void> {
+                                  return load(f, n);
+                              });
     }
+    // The whole file; nothing when it is gone or unreadable.
+    static std::optional<Bytes> ReadWhole(const std::filesystem::path& file);
+    // Its first `most` bytes (all of it when shorter) and its size.
+    struct Head {
+        Bytes bytes;
+        size_t size = 0;
+    };
+    static std::optional<Head> ReadHead(const std::filesystem::path& file, size_t most);
 
     static void RegisterTemplate(const std::string& path, Template t);
     // Null when no template is registered under the path.
@@ -85,9 +86,8 @@ public:
 
 private:
     using AnyLoader = std::function<std::shared_ptr<void>(Bytes&&, const std::string&)>;
-    using AnyMappedLoader = std::function<std::shared_ptr<void>(const MappedFile&, const std::string&)>;
+    using AnyFileLoader = std::function<std::shared_ptr<void>(const std::filesystem::path&, const std::string&)>;
     static std::shared_ptr<void> LoadAsset(std::type_index type, const std::string& path);
     static void RegisterLoaderFor(std::type_index type, std::vector<std::string> extensions, AnyLoader load);
-    static void RegisterMappedLoaderFor(std::type_index type, std::vector<std::string> extensions,
-                                        AnyMappedLoader load);
+    static void RegisterFileLoaderFor(std::type_index type, std::vector<std::string> extensions, AnyFileLoader load);
 };

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 
@@ -147,6 +148,10 @@ struct Window::Impl {
 Window::Window(const WindowConfig& config) : impl_(std::make_unique<Impl>()) {
     const char* missing = nullptr;
     if (!SdlLibrary::Get(&missing)) throw std::runtime_error(std::string("no window: ") + missing);
+    // The game takes no typed text, so the X input method needs no compose table: reading
+    // the locale's (thousands of lines) was a tenth of the time to the first frame. A table
+    // the player chose stays theirs.
+    ::setenv("XCOMPOSEFILE", "/dev/null", 0);
     // Touches are read as fingers and the mouse as the mouse, never one as the other.
     Sdl().SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     Sdl().SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

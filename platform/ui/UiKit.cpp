@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
 #include <set>
@@ -27,7 +28,15 @@ struct Kit {
     float pixelsPerUnit = 100;
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
     std::set<std::string, std::less<>> missing;   // names already reported
+    std::future<std::shared_ptr<Texture2D>> prefetched;   // the picture, when Prefetch started it
 };
+
+// Null when the file is missing or is not a picture.
+std::shared_ptr<Texture2D> ReadPicture(const std::filesystem::path& png) {
+    std::ifstream in(png, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return bytes.empty() ? nullptr : Texture2D::FromBytes(bytes);
+}
 
 Kit& TheKit() {
     static Kit kit;
@@ -37,13 +46,11 @@ Kit& TheKit() {
 void Load(Kit& kit) {
     kit.loaded = true;
     const auto index = Resources::LoadJson("UI/kit.json");
-    const auto png = Resources::Resolve("UI/kit.png");
-    std::vector<uint8_t> bytes;
-    if (png) {
-        std::ifstream in(*png, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (kit.prefetched.valid()) {
+        kit.atlas = kit.prefetched.get();
+    } else if (const auto png = Resources::Resolve("UI/kit.png")) {
+        kit.atlas = ReadPicture(*png);
     }
-    kit.atlas = bytes.empty() ? nullptr : Texture2D::FromBytes(bytes);
     if (!index || !kit.atlas || !index->contains("sprites")) {
         Debug::LogError("UiKit: the kit (UI/kit.png, UI/kit.json) is missing; widgets stay plain");
         return;
@@ -78,6 +85,14 @@ bool Sliced(const std::shared_ptr<Sprite>& s) {
     return b.x > 0 || b.y > 0 || b.width > 0 || b.height > 0;
 }
 }  // namespace
+
+void UiKit::Prefetch() {
+    Kit& kit = TheKit();
+    if (!art_ || kit.loaded || kit.prefetched.valid()) return;
+    // Resolved here: the search paths belong to the main thread.
+    if (const auto png = Resources::Resolve("UI/kit.png"))
+        kit.prefetched = std::async(std::launch::async, [path = *png] { return ReadPicture(path); });
+}
 
 std::shared_ptr<Sprite> UiKit::Get(const std::string& name) {
     if (!art_) return nullptr;

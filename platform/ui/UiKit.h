@@ -39,6 +39,10 @@ public:
     // On by default; off before any screen is built for a run that draws nothing.
     static void art(bool on) { art_ = on; }
     static bool art() { return art_; }
+    // Starts reading and decoding the kit's picture on a thread of its own, so a launch that
+    // opens its window meanwhile finds it ready; the first Get waits for it. Nothing when the
+    // art is off or the kit is already read.
+    static void Prefetch();
 
     // The image shows the sprite, sliced when the sprite has a border; white tint.
     static void SkinPanel(Image* img, const std::string& sprite);

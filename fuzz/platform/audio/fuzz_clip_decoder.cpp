@@ -1,4 +1,4 @@
-// Sound files of any content through both decoders, eager and deferred; a clip that
+// Sound files of any content through both decoders, eager and deferred (also from a head); a clip that
 // decodes has every sample read, which runs the deferred conversion too.
 #include <cstddef>
 #include <cstdint>
@@ -32,5 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::span<const uint8_t> bytes(data, size);
     ReadAll(ClipDecoder::Decode(bytes, "fuzz"));
     ReadAll(ClipDecoder::DecodeDeferred(std::vector<uint8_t>(data, data + size), "fuzz"));
+    // Checked from its first bytes, as a clip that is only timed is, and read whole on demand.
+    const size_t head = size < 64 ? size : 64;
+    ReadAll(ClipDecoder::DecodeDeferred(bytes.first(head), size, "fuzz",
+                                        [&] { return std::optional(std::vector<uint8_t>(data, data + size)); }));
     return 0;
 }

@@ -317,6 +317,50 @@ TEST_P(MalformedWav, GivesAnErrorAndNoClip) {
     const ClipDecodeResult deferred = ClipDecoder::DecodeDeferred(GetParam().file, "bad");
     EXPECT_FALSE(deferred);
     EXPECT_EQ(deferred.error, ClipDecoder::Decode(GetParam().file, "bad").error);
+    // Checked from a head of any length, the verdict is the whole file's.
+    const Bytes& file = GetParam().file;
+    for (size_t headSize : {size_t{0}, size_t{8}, size_t{20}, size_t{44}, file.size()}) {
+        SCOPED_TRACE(headSize);
+        const size_t n = std::min(headSize, file.size());
+        const ClipDecodeResult fromHead = ClipDecoder::DecodeDeferred(
+            std::span<const uint8_t>(file.data(), n), file.size(), "bad", [&file] { return std::optional(file); });
+        EXPECT_FALSE(fromHead);
+        EXPECT_EQ(fromHead.error, deferred.error);
+    }
+}
+
+// A clip that is only timed is checked from its chunk headers: the file is read again only
+// when a header or the format lies beyond the head, and the clip is the same either way.
+TEST(WavDecoding, AHeadIsEnoughUnlessAChunkHeaderLiesBeyondIt) {
+    const Bytes pcm(4000, 0x10);
+    struct Case {
+        const char* label;
+        Bytes file;
+        size_t head;
+        int rereads;
+    };
+    const Case cases[] = {
+        {"header in the head", Riff({{"fmt ", Fmt(1, 1, 8000, 16)}, {"data", pcm}}), 64, 0},
+        {"trailing chunk after the samples",
+         Riff({{"fmt ", Fmt(1, 1, 8000, 16)}, {"data", pcm}, {"LIST", Bytes(10, 'x')}}), 64, 1},
+        {"format beyond the head", Riff({{"LIST", Bytes(200, 'x')}, {"fmt ", Fmt(1, 1, 8000, 16)}, {"data", pcm}}), 64,
+         1},
+        {"the whole file", Riff({{"fmt ", Fmt(1, 1, 8000, 16)}, {"data", pcm}}), 1u << 20, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        int rereads = 0;
+        const size_t n = std::min(c.head, c.file.size());
+        const ClipDecodeResult r = ClipDecoder::DecodeDeferred(std::span<const uint8_t>(c.file.data(), n), c.file.size(),
+                                                               "w", [&] {
+                                                                   ++rereads;
+                                                                   return std::optional(c.file);
+                                                               });
+        ASSERT_TRUE(r) << r.error;
+        EXPECT_EQ(rereads, c.rereads);
+        EXPECT_EQ(r.clip->samples(), 2000);
+        EXPECT_FLOAT_EQ(r.clip->data()[0], ClipDecoder::DecodeWav(c.file, "w").clip->data()[0]);
+    }
 }
 
 Bytes WithByte(Bytes b, size_t at, uint8_t value) {
