@@ -46,6 +46,7 @@ void HostMessages::Deliver() {
     std::deque<Message> due;
     {
         std::lock_guard g(M().lock);
+        if (M().queue.empty()) return;   // the usual frame: not even an empty queue is made
         due.swap(M().queue);
     }
     for (const Message& m : due) {
