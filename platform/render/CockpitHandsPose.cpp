@@ -23,6 +23,21 @@ void Place(const Transform* wheel, Transform* hand, Vector3 pos, Quaternion rot)
 }
 }  // namespace
 
+void CockpitHandsPose::Arm::Capture(const Transform& frame, Transform* hand, const std::string& name, float length) {
+    sleeve = hand ? hand->Find(name) : nullptr;
+    Transform* s = sleeve.get();
+    if (!s) return;
+    elbow = frame.InverseTransformPoint(s->position() + s->rotation() * (Vector3::back() * length));
+    up = frame.InverseTransformDirection(s->rotation() * Vector3::up());
+}
+
+void CockpitHandsPose::Arm::Aim(const Transform& frame) const {
+    Transform* s = sleeve.get();
+    if (!s) return;
+    const Vector3 away = s->position() - frame.TransformPoint(elbow);
+    if (away.sqrMagnitude() > 1e-8f) s->rotation(Quaternion::LookRotation(away, frame.TransformDirection(up)));
+}
+
 void CockpitHandsPose::CaptureRest() {
     hasPosed_ = false;
     Transform* w = Resolve(wheel, wheelName);
@@ -31,6 +46,8 @@ void CockpitHandsPose::CaptureRest() {
     wheelRest_ = w->localRotation();
     Capture(w, Resolve(leftHand, leftHandName), leftOnWheel_, leftRotOnWheel_);
     Capture(w, Resolve(rightHand, rightHandName), rightOnWheel_, rightRotOnWheel_);
+    leftArm_.Capture(*transform(), leftHand.get(), sleeveName, forearmLength);
+    rightArm_.Capture(*transform(), rightHand.get(), sleeveName, forearmLength);
 }
 
 void CockpitHandsPose::ApplyPose(const Animator& a) {
@@ -49,4 +66,6 @@ void CockpitHandsPose::ApplyPose(const Animator& a) {
 
     if (Transform* hand = rightHand.get(); hand && gearLever && shift > 0)
         hand->position(Vector3::Lerp(hand->position(), gearLever->position() + gearGripOffset, shift));
+    leftArm_.Aim(*transform());
+    rightArm_.Aim(*transform());
 }

@@ -2,6 +2,9 @@
 // Cockpit hands: "steer" (-1..1) turns the steering wheel about its column (its local z)
 // and carries both hands round the rim with it; "shiftgear" (0..1) moves the right hand
 // over to the gear lever. Steering right turns the wheel clockwise as the driver sees it.
+// A hand's sleeve (a child bone whose -z leads from the wrist to the elbow) stays aimed at
+// where its elbow was at rest, so the forearms keep leading down out of view whichever
+// way the hands go.
 #include "platform/render/ProceduralPose.h"
 
 class CockpitHandsPose : public ProceduralPose {
@@ -11,10 +14,11 @@ public:
 
     Ref<Transform> wheel, leftHand, rightHand, gearLever;
     std::string wheelName = "SteeringWheel", leftHandName = "LeftHand", rightHandName = "RightHand",
-                gearLeverName = "GearLever";
+                gearLeverName = "GearLever", sleeveName = "Sleeve";
 
     float maxWheelAngle = 120.0f;            // degrees at full lock
     Vector3 gearGripOffset{0, 0.05f, 0};     // where the hand rests relative to the lever
+    float forearmLength = 0.28f;             // wrist to elbow along a sleeve's -z
 
 protected:
     void CaptureRest() override;
@@ -36,4 +40,12 @@ private:
     // Hand poses in the wheel's frame at rest.
     Vector3 leftOnWheel_, rightOnWheel_;
     Quaternion leftRotOnWheel_, rightRotOnWheel_;
+    // A sleeve's elbow and its up, in this object's frame.
+    struct Arm {
+        Ref<Transform> sleeve;
+        Vector3 elbow, up;
+        void Capture(const Transform& frame, Transform* hand, const std::string& name, float length);
+        void Aim(const Transform& frame) const;
+    };
+    Arm leftArm_, rightArm_;
 };

@@ -24,9 +24,68 @@ constexpr float kWheelTilt = 24.0f;   // degrees the wheel's top leans away from
 // Heights for the eye at 1.24 m: the hub 0.27 m below it, the dials just above the hub.
 constexpr float kWheelY = 0.97f, kGaugesY = 1.06f;
 
+constexpr float kForearm = 0.28f;    // wrist to elbow
+
+// A hand gripping the rim, in the frame of the rim at the grip: x points out from the hub
+// for the right hand (`side` 1) and is mirrored for the left, y runs along the rim, z
+// points away from the driver.
+struct Grip {
+    float side;
+    // The rim's centre line curves in towards the hub away from the grip.
+    Vector3 Rim(float y) const { return {-side * (kRimRadius - std::sqrt(kRimRadius * kRimRadius - y * y)), y, 0}; }
+    // `r` from the rim's centre at `y`, `deg` round it: 0 outwards, 90 away from the
+    // driver, 180 towards the hub, 270 towards the driver.
+    Vector3 Around(float y, float deg, float r) const {
+        const float a = deg * 0.017453293f;
+        return Rim(y) + Vector3{side * r * std::cos(a), 0, r * std::sin(a)};
+    }
+    Vector3 At(float out, float y, float z) const { return {side * out, y, z}; }
+};
+
+// The wrist, where the sleeve starts, and the way the forearm leaves it at rest: out,
+// down and back towards the driver's elbow.
+constexpr float kWristOut = 0.066f, kWristY = 0.038f, kWristZ = -0.04f;
+Vector3 ForearmWay(float side) { return Vector3{side * 0.42f, -0.72f, -0.55f}.normalized(); }
+
+// The hand holds the rim just above the spoke, its back to the driver: the knuckles stand
+// on the rim's near face by the hub, the fingers curl over the rim's inside edge and round
+// behind it, and the thumb lies along the spoke.
+std::shared_ptr<Mesh> HandMesh(float side) {
+    const Grip g{side};
+    ModelKit h;
+    // Index to little finger, each three bones.
+    struct Finger {
+        float y, width, tipDeg;
+    };
+    const Finger fingers[] = {{0.02f, 0.0088f, 40}, {0.038f, 0.0093f, 35}, {0.056f, 0.0088f, 42}, {0.073f, 0.0076f, 60}};
+    Vector3 knuckles;
+    for (const Finger& f : fingers) {
+        const Vector3 joints[] = {g.Around(f.y, 242, 0.041f), g.Around(f.y, 168, 0.0275f), g.Around(f.y, 100, 0.027f),
+                                  g.Around(f.y, f.tipDeg, 0.026f)};
+        knuckles += joints[0] * 0.25f;
+        const float taper[] = {1.0f, 0.93f, 0.85f, 0.68f};
+        // The first bone starts inside the back of the hand, a little wider, for the knuckle.
+        h.Segment(Look::Trim, joints[0] + (joints[0] - joints[1]) * 0.2f, joints[1], {0.0095f, f.width * 1.08f},
+                  {0.0085f * taper[1], f.width * taper[1]}, Vector3::up());
+        for (int b = 1; b < 3; ++b)
+            h.Segment(Look::Trim, joints[b], joints[b + 1], {0.0085f * taper[b], f.width * taper[b]},
+                      {0.0085f * taper[b + 1], f.width * taper[b + 1]}, Vector3::up());
+    }
+    // The back of the hand, from the wrist out beside the rim to the knuckles.
+    h.Segment(Look::Trim, g.At(kWristOut, kWristY, kWristZ), knuckles + Vector3{side * 0.006f, 0, 0.004f}, {0.015f, 0.027f},
+              {0.012f, 0.04f}, Vector3::up(), 8);
+    // The thumb from the heel of the hand over the rim and along the spoke.
+    const Vector3 thumb[] = {g.At(0.05f, 0.014f, -0.036f), g.At(0.004f, 0.004f, -0.024f), g.At(-0.026f, 0.0f, -0.013f),
+                             g.At(-0.048f, -0.002f, -0.01f)};
+    const float thumbR[] = {0.011f, 0.0098f, 0.0088f, 0.007f};
+    for (int b = 0; b < 3; ++b)
+        h.Segment(Look::Trim, thumb[b], thumb[b + 1], {thumbR[b], thumbR[b]}, {thumbR[b + 1], thumbR[b + 1]}, Vector3::back());
+    return h.Bake(Look::Trim);
+}
+
 struct CockpitMeshes {
     std::shared_ptr<Mesh> needle = Mesh::Box({0.01f, 0.065f, 0.004f});
-    std::shared_ptr<Mesh> dial, wheel, hand, sleeve, lever, knob;
+    std::shared_ptr<Mesh> dial, wheel, hand[2], sleeve, lever, knob;
     explicit CockpitMeshes(bool bake) {
         if (!bake) return;
         ModelKit d;
@@ -49,19 +108,10 @@ struct CockpitMeshes {
         w.Cylinder(Look::Trim, 0.025f, 0.3f, 8, {0, 0, 0.17f}, {90, 0, 0});
         wheel = w.Bake(Look::Trim);
 
-        // A gloved hand gripping the rim at its origin: the palm behind the rim, four
-        // fingers curled over it, the thumb along the rim's inside.
-        ModelKit h;
-        // The back of the hand along the rim, facing the driver.
-        h.Ellipsoid(Look::Trim, {0.034f, 0.056f, 0.022f}, {0, -0.004f, -0.03f}, {0, 0, 0}, 10, 5);
-        for (int f = 0; f < 4; ++f) {
-            const float y = 0.03f - 0.02f * static_cast<float>(f);
-            h.Ellipsoid(Look::Trim, {0.03f, 0.0105f, 0.015f}, {0.0f, y, 0.004f}, {-20, 0, 0}, 6, 3);
-        }
-        h.Ellipsoid(Look::Trim, {0.013f, 0.032f, 0.013f}, {0, 0.05f, -0.016f}, {-35, 0, 0}, 6, 3);
-        hand = h.Bake(Look::Trim);
+        for (int i = 0; i < 2; ++i) hand[i] = HandMesh(i == 0 ? -1.0f : 1.0f);
         ModelKit s;
-        s.Cylinder(Look::Trim, 0.04f, 0.3f, 10, {0, -0.07f, -0.17f}, {-65, 0, 0});
+        // The forearm runs from the wrist at the origin along -z to the elbow.
+        s.Segment(Look::Trim, {0, 0, 0.012f}, {0, 0, -kForearm}, {0.03f, 0.027f}, {0.042f, 0.038f}, Vector3::up(), 8);
         sleeve = s.Bake(Look::Trim);
 
         ModelKit l;
@@ -123,10 +173,12 @@ void Build(LineCarControl* car, const CarShape& shape) {
     Transform* wheel = Shape("SteeringWheel", hands->transform(), m.wheel, VehicleLooks::Leather(), wheelAt, tilt)->transform();
     const Quaternion r = Quaternion::Euler(tilt);
     for (float side : {-1.0f, 1.0f}) {
-        Transform* hand = Shape(side < 0 ? "LeftHand" : "RightHand", hands->transform(), m.hand, VehicleLooks::Skin(),
+        Transform* hand = Shape(side < 0 ? "LeftHand" : "RightHand", hands->transform(), m.hand[side < 0 ? 0 : 1], VehicleLooks::Skin(),
                                 wheelAt + r * Vector3{side * kRimRadius, 0, 0}, tilt)
                               ->transform();
-        Shape("Sleeve", hand, m.sleeve, VehicleLooks::Sleeve(), {side * 0.02f, 0, 0});
+        // The sleeve's -z leads to the elbow; the pose keeps it aimed there as the wheel turns.
+        Transform* sleeve = Shape("Sleeve", hand, m.sleeve, VehicleLooks::Sleeve(), {side * kWristOut, kWristY, kWristZ})->transform();
+        sleeve->localRotation(Quaternion::LookRotation(-ForearmWay(side), {side, 0, 0}));
     }
     Transform* lever = Shape("GearLever", hands->transform(), m.lever, VehicleLooks::Of(Look::Trim),
                              {0.02f, shape.beltY - 0.36f, dashBack - 0.3f})->transform();

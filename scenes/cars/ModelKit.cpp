@@ -97,8 +97,10 @@ std::shared_ptr<Mesh> ModelKit::LoftMesh(const std::vector<LoftSection>& section
     return g.Finish();
 }
 
-void ModelKit::Cap(Look look, const LoftSection& section, bool front) {
-    if (section.points.size() < 3) return;
+void ModelKit::Cap(Look look, const LoftSection& section, bool front) { Add(look, CapMesh(section, front)); }
+
+std::shared_ptr<Mesh> ModelKit::CapMesh(const LoftSection& section, bool front) {
+    if (section.points.size() < 3) return nullptr;
     const Vector3 out = front ? Vector3::forward() : Vector3::back();
     MeshBuilder g;
     const Vector2 c = Centroid(section.points);
@@ -112,7 +114,25 @@ void ModelKit::Cap(Look look, const LoftSection& section, bool front) {
         if ((g.v[a] - g.v[b]).sqrMagnitude() < 1e-10f) continue;
         g.Tri(centre, a, b, out);
     }
-    Add(look, g.Finish());
+    return g.Finish();
+}
+
+void ModelKit::Segment(Look look, Vector3 from, Vector3 to, Vector2 r0, Vector2 r1, Vector3 up, int sides) {
+    const Vector3 axis = to - from;
+    const float length = axis.magnitude();
+    if (length < 1e-6f) return;
+    const int n = std::max(3, sides);
+    std::vector<LoftSection> st{{0, {}}, {length, {}}};
+    for (int k = 0; k < n; ++k) {
+        // Turned so that a flat facet (not an edge) faces `up`.
+        const float b = 6.2831853f * (static_cast<float>(k) + 0.25f * static_cast<float>(n) - 0.5f) / static_cast<float>(n);
+        st[0].points.emplace_back(r0.x * std::cos(b), r0.y * std::sin(b));
+        st[1].points.emplace_back(r1.x * std::cos(b), r1.y * std::sin(b));
+    }
+    const Matrix4x4 at = Matrix4x4::TRS(from, Quaternion::LookRotation(axis / length, up), Vector3::one());
+    Add(look, LoftMesh(st, [](int, int) { return true; }, false), at);
+    Add(look, CapMesh(st[0], false), at);
+    Add(look, CapMesh(st[1], true), at);
 }
 
 BodyMeshes ModelKit::BakeAll() const {

@@ -55,6 +55,10 @@ public:
     void Cap(Look look, const LoftSection& section, bool front);
     // A smooth ellipsoid with the given radii (helmets, tanks, knobs, hands).
     void Ellipsoid(Look look, Vector3 radii, Vector3 at, Vector3 euler = Vector3::zero(), int sides = 10, int rings = 6);
+    // A capped prism from `from` to `to` whose elliptical section (radii across and along
+    // `up`) tapers from `r0` to `r1`: each side is a flat facet, so bones and knuckles
+    // catch the light apart. `up` must not lie along the prism.
+    void Segment(Look look, Vector3 from, Vector3 to, Vector2 r0, Vector2 r1, Vector3 up, int sides = 6);
 
     bool Has(Look look) const { return !parts_[Index(look)].empty(); }
     // The look's parts baked together; null when it has none.
@@ -64,6 +68,8 @@ public:
 
     // The loft's quads as a mesh of their own.
     static std::shared_ptr<Mesh> LoftMesh(const std::vector<LoftSection>& sections, const LoftFilter& keep, bool inward);
+    // A flat lid over a section as a mesh of its own.
+    static std::shared_ptr<Mesh> CapMesh(const LoftSection& section, bool front);
 
 private:
     static size_t Index(Look look) { return static_cast<size_t>(look); }
