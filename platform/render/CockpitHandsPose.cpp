@@ -27,15 +27,23 @@ void CockpitHandsPose::Arm::Capture(const Transform& frame, Transform* hand, con
     sleeve = hand ? hand->Find(name) : nullptr;
     Transform* s = sleeve.get();
     if (!s) return;
-    elbow = frame.InverseTransformPoint(s->position() + s->rotation() * (Vector3::back() * length));
+    const Vector3 end = s->TransformPoint(Vector3::back() * length);
+    elbow = frame.InverseTransformPoint(end);
     up = frame.InverseTransformDirection(s->rotation() * Vector3::up());
+    reach = Vector3::Distance(s->position(), end);
+    scaleZ = s->localScale().z;
 }
 
 void CockpitHandsPose::Arm::Aim(const Transform& frame) const {
     Transform* s = sleeve.get();
-    if (!s) return;
+    if (!s || reach <= 0) return;
     const Vector3 away = s->position() - frame.TransformPoint(elbow);
-    if (away.sqrMagnitude() > 1e-8f) s->rotation(Quaternion::LookRotation(away, frame.TransformDirection(up)));
+    const float d = away.magnitude();
+    if (d < 1e-4f) return;
+    s->rotation(Quaternion::LookRotation(away / d, frame.TransformDirection(up)));
+    Vector3 scale = s->localScale();
+    scale.z = scaleZ * d / reach;
+    s->localScale(scale);
 }
 
 void CockpitHandsPose::CaptureRest() {

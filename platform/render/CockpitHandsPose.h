@@ -3,8 +3,8 @@
 // and carries both hands round the rim with it; "shiftgear" (0..1) moves the right hand
 // over to the gear lever. Steering right turns the wheel clockwise as the driver sees it.
 // A hand's sleeve (a child bone whose -z leads from the wrist to the elbow) stays aimed at
-// where its elbow was at rest, so the forearms keep leading down out of view whichever
-// way the hands go.
+// where its elbow was at rest and stretches along its z to reach it, so the forearms keep
+// leading down out of view wherever the hands go.
 #include "platform/render/ProceduralPose.h"
 
 class CockpitHandsPose : public ProceduralPose {
@@ -40,10 +40,12 @@ private:
     // Hand poses in the wheel's frame at rest.
     Vector3 leftOnWheel_, rightOnWheel_;
     Quaternion leftRotOnWheel_, rightRotOnWheel_;
-    // A sleeve's elbow and its up, in this object's frame.
+    // A sleeve's elbow and its up in this object's frame, its reach to the elbow and its
+    // length along z at rest.
     struct Arm {
         Ref<Transform> sleeve;
         Vector3 elbow, up;
+        float reach = 0, scaleZ = 1;
         void Capture(const Transform& frame, Transform* hand, const std::string& name, float length);
         void Aim(const Transform& frame) const;
     };

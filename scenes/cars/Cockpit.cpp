@@ -187,6 +187,7 @@ void Build(LineCarControl* car, const CarShape& shape) {
     pose->animator = animator;
     pose->wheel = wheel;
     pose->gearGripOffset = {0, 0.2f, -0.02f};
+    pose->forearmLength = kForearm;
     auto* handsAni = hands->AddComponent<HandAniController>();
     handsAni->animator = animator;
     car->handAniController = handsAni;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Animator.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
@@ -19,6 +20,7 @@
 #include "platform/render/TransformMatrix.h"
 #include "progress/CarTemplateDefaults.h"
 #include "run/traffic/CarAI.h"
+#include "run/car/HandAniController.h"
 #include "run/car/LineCarControl.h"
 #include "scenes/cars/CarBody.h"
 #include "scenes/cars/CarShapes.h"
@@ -57,6 +59,30 @@ bool Under(const Transform* t, const Transform* ancestor) {
 }
 
 // Two models differ when some measure of their drawn body is 3 cm apart or more.
+// Nothing of the cockpit shows through the glass or the bonnet.
+void ExpectInsideTheBody(GameObject* go, const CarShape& shape) {
+    const Matrix4x4 toRoot = LocalToWorldMatrix(*go->transform()).inverse();
+    for (MeshRenderer* r : go->transform()->Find("Body/Cockpit")->GetComponentsInChildren<MeshRenderer>(true)) {
+        const Matrix4x4 m = toRoot * LocalToWorldMatrix(*r->transform());
+        float worst = -1;
+        for (Vector3 v : r->GetComponent<MeshFilter>()->mesh()->vertices()) {
+            const Vector3 q = m.MultiplyPoint3x4(v);
+            const float lid = q.z > shape.cowlZ ? CarBody::TopY(shape, q.z) : CarBody::CabinTop(shape, q.z);
+            worst = std::max(worst, q.y - lid);
+        }
+        EXPECT_LT(worst, 0.0f) << r->gameObject()->name << " pokes out of the body by " << worst << " m";
+    }
+}
+
+// A drawn part's vertices in another transform's frame (the world's, when null).
+std::vector<Vector3> VerticesIn(Transform* part, const Transform* frame) {
+    std::vector<Vector3> out;
+    const Matrix4x4 world = LocalToWorldMatrix(*part);
+    const Matrix4x4 m = frame ? LocalToWorldMatrix(*frame).inverse() * world : world;
+    for (Vector3 v : part->GetComponent<MeshFilter>()->mesh()->vertices()) out.push_back(m.MultiplyPoint3x4(v));
+    return out;
+}
+
 bool Differ(Vector3 a, Vector3 b) {
     return std::fabs(a.x - b.x) >= 0.03f || std::fabs(a.y - b.y) >= 0.03f || std::fabs(a.z - b.z) >= 0.03f;
 }
@@ -122,18 +148,7 @@ TEST_F(SceneTest, TheCockpitIsInTheDriversViewAndTheHandsHoldTheRim) {
             EXPECT_TRUE(p.x > 0 && p.x < 1 && p.y > 0 && p.y < 1 && p.z > view->nearClipPlane())
                 << t->gameObject()->name << " out of the driver's view at " << p.x << ", " << p.y;
         }
-        // Nothing of the cockpit shows through the glass or the bonnet.
-        const Matrix4x4 toRoot = LocalToWorldMatrix(*go->transform()).inverse();
-        for (MeshRenderer* r : go->transform()->Find("Body/Cockpit")->GetComponentsInChildren<MeshRenderer>(true)) {
-            const Matrix4x4 m = toRoot * LocalToWorldMatrix(*r->transform());
-            float worst = -1;
-            for (Vector3 v : r->GetComponent<MeshFilter>()->mesh()->vertices()) {
-                const Vector3 q = m.MultiplyPoint3x4(v);
-                const float lid = q.z > shape->cowlZ ? CarBody::TopY(*shape, q.z) : CarBody::CabinTop(*shape, q.z);
-                worst = std::max(worst, q.y - lid);
-            }
-            EXPECT_LT(worst, 0.0f) << r->gameObject()->name << " pokes out of the body by " << worst << " m";
-        }
+        ExpectInsideTheBody(go, *shape);
         // Both hands rest on the rim, either side of the hub, in the wheel's plane.
         for (const char* name : {"LeftHand", "RightHand"}) {
             const Vector3 local = wheel->InverseTransformPoint(hands->Find(name)->position());
@@ -142,6 +157,55 @@ TEST_F(SceneTest, TheCockpitIsInTheDriversViewAndTheHandsHoldTheRim) {
         }
         Destroy(go);
     }
+}
+
+TEST_F(SceneTest, TheHandsWrapTheRimAndTheForearmsLeadOutOfViewAtAnySteer) {
+    constexpr float kRim = 0.18f, kRimHalfWidth = 0.016f, kRimHalfDepth = 0.017f;
+    const CarShape* shape = CarShapes::Player(0);
+    GameObject* go = Instantiate(CarTemplates::Build(0));
+    auto* car = go->GetComponent<LineCarControl>();
+    // The steering is set here, not followed from the car.
+    car->hand->GetComponent<HandAniController>()->enabled(false);
+    auto* animator = car->hand->GetComponent<Animator>();
+    Transform* hands = car->hand->transform();
+    Transform* wheel = hands->Find("SteeringWheel");
+    const Camera* view = go->transform()->Find("CameraFollow1/CameraContnier/CameraRig/Lens")->GetComponent<Camera>();
+    for (float steer : {0.0f, 1.0f, -1.0f}) {
+        SCOPED_TRACE("steer " + std::to_string(steer));
+        animator->SetFloat("steer", steer);
+        driver.RunFor(2.0);
+        ASSERT_NEAR(animator->Pose("steer"), steer, 0.01f);
+        // The driver looks at the wheel's face from its -z side.
+        const Vector3 eye = wheel->InverseTransformPoint(view->transform()->position());
+        ASSERT_LT(eye.z, -0.3f);
+        for (const char* name : {"LeftHand", "RightHand"}) {
+            SCOPED_TRACE(name);
+            Transform* hand = hands->Find(name);
+            // Some of the hand covers the rim on the driver's side and some reaches round
+            // behind it, hugging the rim there: fingers curled round the rim (not a lump
+            // sitting on it) that turn with the rim they hold.
+            int before = 0, behind = 0;
+            float widest = 0;
+            for (Vector3 v : VerticesIn(hand, wheel)) {
+                const float across = std::fabs(std::sqrt(v.x * v.x + v.y * v.y) - kRim);
+                before += across < kRimHalfWidth && v.z < -kRimHalfDepth;
+                if (v.z > kRimHalfDepth + 0.005f) {
+                    ++behind;
+                    widest = std::max(widest, across);
+                }
+            }
+            EXPECT_GT(before, 0);
+            EXPECT_GT(behind, 0);
+            EXPECT_LT(widest, 0.035f);
+            // The forearm leaves the hand downwards and out of the picture.
+            const Vector3 grip = view->WorldToViewportPoint(hand->position());
+            float lowest = 1;
+            for (Vector3 v : VerticesIn(hand->Find("Sleeve"), nullptr)) lowest = std::min(lowest, view->WorldToViewportPoint(v).y);
+            EXPECT_LT(lowest, std::min(0.0f, grip.y - 0.1f));
+        }
+        ExpectInsideTheBody(go, *shape);
+    }
+    Destroy(go);
 }
 
 TEST_F(SceneTest, TheModelsKeepTheMeasuresTheRunReliesOn) {

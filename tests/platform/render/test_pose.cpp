@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/render/CockpitHandsPose.h"
@@ -26,10 +28,18 @@ protected:
         left = Child(root->transform(), "LeftHand", kWheel + Vector3{-kRim, 0, 0});
         right = Child(root->transform(), "RightHand", kWheel + Vector3{kRim, 0, 0});
         lever = Child(root->transform(), "GearLever", {0.45f, 0.6f, 0.7f});
+        // The sleeves lead from the wrists down and back to the elbows.
+        for (Transform* hand : {left, right}) {
+            Transform* sleeve = Child(hand, "Sleeve", {0, -0.02f, -0.03f});
+            sleeve->localRotation(Quaternion::Euler(-50, 0, 0));
+            elbows.push_back(ElbowOf(sleeve));
+        }
         driver.Step(1);
     }
     static constexpr Vector3 kWheel{0, 1, 0.5f};
     static constexpr float kRim = 0.18f;
+    Vector3 ElbowOf(const Transform* sleeve) const { return sleeve->TransformPoint(Vector3::back() * pose->forearmLength); }
+    std::vector<Vector3> elbows;
     Animator* animator = nullptr;
     CockpitHandsPose* pose = nullptr;
     Transform *wheel = nullptr, *left = nullptr, *right = nullptr, *lever = nullptr;
@@ -48,6 +58,8 @@ TEST_F(CockpitTest, SteeringTurnsTheWheelAndCarriesBothHandsRoundTheRim) {
         EXPECT_LT((left->position().y - kWheel.y) * c.rightDy, -0.1f);
         EXPECT_NEAR(Vector3::Distance(right->position(), wheel->position()), kRim, 1e-4f);
         EXPECT_NEAR(Vector3::Distance(left->position(), wheel->position()), kRim, 1e-4f);
+        // Each forearm still reaches from its wrist to where its elbow was.
+        for (int i = 0; i < 2; ++i) EXPECT_LT(Vector3::Distance(ElbowOf((i ? right : left)->Find("Sleeve")), elbows[i]), 1e-4f);
     }
     animator->SetFloat("steer", 0);
     driver.RunFor(1.0);
