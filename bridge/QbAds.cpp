@@ -11,6 +11,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/ui/GUI.h"
 #include "progress/GameInterface.h"
+#include "sdk/consent/ConsentQuestion.h"
 #include "sdk/core/SDKMgr.h"
 #include "sdk/tools/MainThreadExecuter.h"
 #include "sdk/tools/SdkTools.h"
@@ -92,7 +93,8 @@ void QbAds::UpdateFullScreen(float now) {
         bSwitchPage = true;
         showingFull = -1;
     }
-    if (GameQb::gameState == GameStateQb::GAMEPLAY || !bSwitchPage) return;
+    // A consent question on screen comes first: no picture starts over it (nor counts).
+    if (GameQb::gameState == GameStateQb::GAMEPLAY || !bSwitchPage || ConsentQuestion::IsOpen()) return;
     for (size_t i = 0; i < games.size(); ++i) {
         GameWL& g = games[i];
         if (g.adtype != 1 || !g.texture) continue;
@@ -135,7 +137,9 @@ void QbAds::OnGUI() {
     }
     const GameWLManager& m = AdsWL::gameWLManager;
     UpdateFullScreen(Time::realtimeSinceStartup());
-    const bool fullUp = bShowFullAds && showingFull >= 0 && GameQb::gameState != GameStateQb::GAMEPLAY &&
+    // A picture already up when a consent question opens waits, hidden, for its answer.
+    const bool asking = ConsentQuestion::IsOpen();
+    const bool fullUp = bShowFullAds && showingFull >= 0 && GameQb::gameState != GameStateQb::GAMEPLAY && !asking &&
                         m.gameWLS[static_cast<size_t>(showingFull)].texture;
 
     Vector2 row = RowStart(m);
@@ -146,8 +150,8 @@ void QbAds::OnGUI() {
         const std::shared_ptr<Texture2D>& picture = g.texture ? g.texture : gameImgScaled;
         if (!picture) continue;
         const float w = static_cast<float>(picture->width()), h = static_cast<float>(picture->height());
-        // Under a full-screen picture the row is drawn but not pressed.
-        if (GUI::Button(Rect(x, y, w, h), picture, Plain()) && !fullUp) Open(g.package);
+        // Under a full-screen picture or a consent question the row is drawn but not pressed.
+        if (GUI::Button(Rect(x, y, w, h), picture, Plain()) && !fullUp && !asking) Open(g.package);
         x += w + space;
     }
     if (fullUp) DrawFullScreen(m.gameWLS[static_cast<size_t>(showingFull)]);

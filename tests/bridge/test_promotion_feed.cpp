@@ -18,6 +18,8 @@
 #include "platform/render/Texture2D.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GUI.h"
+#include "sdk/consent/SdkGDPRConsentDialog.h"
+#include "sdk/consent/TermsOfServiceDialog.h"
 #include "tests/sdk/support/SdkTest.h"
 
 namespace {
@@ -298,6 +300,37 @@ TEST_F(FeedTest, TheFullScreenPictureShowsAtMostItsCountAndRestsItsIntervalAfter
     StepSeconds(20);
     EXPECT_FALSE(feed->bShowFullAds);
     EXPECT_EQ(g.hasShowCount, 2);
+}
+
+TEST_F(FeedTest, AConsentQuestionComesFirstAndThePictureFollowsItsAnswerCountedOnce) {
+    AdsWL::gameWLManager.Add(FullScreen(3, 2));
+    Ref<SdkGDPRConsentDialog> consent(SdkGDPRConsentDialog::Show({"https://p.example.com"}, nullptr));
+    ASSERT_TRUE(consent);
+    QbAds* feed = Show();
+    const GameWL& g = AdsWL::gameWLManager.gameWLS[0];
+    const std::vector<Rect> picture{{200, 90, 400, 300}, {555, 90, 45, 46}};
+    StepSeconds(5);
+    EXPECT_FALSE(feed->bShowFullAds);
+    EXPECT_EQ(g.hasShowCount, 0);
+    EXPECT_TRUE(Drawn().empty());
+
+    consent->Close();
+    driver.Step();
+    ASSERT_TRUE(feed->bShowFullAds);
+    EXPECT_EQ(g.hasShowCount, 1);
+    EXPECT_EQ(Drawn(), picture);
+
+    // A question that opens over the picture hides it until answered; it is not counted again.
+    Ref<TermsOfServiceDialog> terms(TermsOfServiceDialog::Show("https://t.example.com", "https://p.example.com", nullptr));
+    ASSERT_TRUE(terms);
+    StepSeconds(1);
+    EXPECT_TRUE(Drawn().empty());
+    Press(300, 200);
+    EXPECT_TRUE(opened.empty()) << "a hidden picture is not pressed";
+    terms->Close();
+    driver.Step();
+    EXPECT_EQ(Drawn(), picture);
+    EXPECT_EQ(g.hasShowCount, 1);
 }
 
 struct Opening {
