@@ -1,5 +1,9 @@
 #include "bridge/QbAds.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "bridge/AdsWL.h"
 #include "bridge/GameQb.h"
 #include "bridge/TextureScale.h"
@@ -142,16 +146,29 @@ void QbAds::OnGUI() {
     const bool fullUp = bShowFullAds && showingFull >= 0 && GameQb::gameState != GameStateQb::GAMEPLAY && !asking &&
                         m.gameWLS[static_cast<size_t>(showingFull)].texture;
 
-    Vector2 row = RowStart(m);
-    float x = row.x * xScale, y = row.y * yScale;
+    // The row of this state: its pictures side by side from the catalogue's start.
+    std::vector<std::pair<const GameWL*, std::shared_ptr<Texture2D>>> shown;
     space = 5 * xScale;
+    float rowW = 0, rowH = 0;
     for (const GameWL& g : m.gameWLS) {
         if (g.adtype != 0 || !ShownHere(g)) continue;
         const std::shared_ptr<Texture2D>& picture = g.texture ? g.texture : gameImgScaled;
         if (!picture) continue;
+        rowW += (shown.empty() ? 0 : space) + static_cast<float>(picture->width());
+        rowH = std::max(rowH, static_cast<float>(picture->height()));
+        shown.emplace_back(&g, picture);
+    }
+    // The positions are made for an 800-wide screen and scaled by its width, so on a screen
+    // less tall for its width a row near the bottom would run off it: the row is moved in
+    // just far enough to show whole (from the top left when it is larger than the screen).
+    const Vector2 start = RowStart(m);
+    const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+    float x = std::max(0.0f, std::min(start.x * xScale, sw - rowW));
+    const float y = std::max(0.0f, std::min(start.y * yScale, sh - rowH));
+    for (const auto& [g, picture] : shown) {
         const float w = static_cast<float>(picture->width()), h = static_cast<float>(picture->height());
         // Under a full-screen picture or a consent question the row is drawn but not pressed.
-        if (GUI::Button(Rect(x, y, w, h), picture, Plain()) && !fullUp && !asking) Open(g.package);
+        if (GUI::Button(Rect(x, y, w, h), picture, Plain()) && !fullUp && !asking) Open(g->package);
         x += w + space;
     }
     if (fullUp) DrawFullScreen(m.gameWLS[static_cast<size_t>(showingFull)]);

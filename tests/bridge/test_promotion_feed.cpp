@@ -273,6 +273,38 @@ TEST_F(FeedTest, ButtonsRunAlongTheRowOfTheStateWithThePlaceholderForMissingPict
     EXPECT_NE(opened.back().find("id=com.a"), std::string::npos) << opened.back();
 }
 
+TEST_F(FeedTest, ARowNearTheEdgeOfAScreenOfAnotherShapeIsMovedInToShowWhole) {
+    // Positions are made for 800 × 480 and scaled by the width: (10, 410) at 1280 × 720 is
+    // (16, 656), where buttons 96 high would be cut off at the bottom. A row that fits stays.
+    struct Case {
+        int w, h;
+        Vector2 start;
+        std::vector<Rect> drawn;
+    };
+    for (const Case& c : {Case{1280, 720, {10, 410}, {{16, 624, 96, 96}, {120, 624, 96, 96}}},
+                          Case{854, 480, {10, 410}, {{10.675f, 416, 64, 64}, {80.0125f, 416, 64, 64}}},
+                          Case{1280, 720, {700, -20}, {{1080, 0, 96, 96}, {1184, 0, 96, 96}}},
+                          Case{800, 480, {10, 400}, {{10, 400, 60, 60}, {75, 400, 60, 60}}}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        AdsWL::Reset();
+        AdsWL::gameWLManager.storeShowPos = c.start;
+        AdsWL::gameWLManager.Add(Game("com.a", [](GameWL& g) { g.bStoreShow = true; }));
+        AdsWL::gameWLManager.Add(Game("com.b", [](GameWL& g) { g.bStoreShow = true; }));
+        Screen::SetSize(c.w, c.h);
+        GameQb::gameState = GameStateQb::MORE;   // the more-games panel is open
+        QbAds* feed = Show();
+        driver.Step();
+        const std::vector<Rect> drawn = Drawn();
+        ASSERT_EQ(drawn.size(), c.drawn.size());
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_NEAR(drawn[i].x, c.drawn[i].x, 0.01f) << i;
+            EXPECT_NEAR(drawn[i].y, c.drawn[i].y, 0.01f) << i;
+            EXPECT_EQ(drawn[i].width, c.drawn[i].width) << i;
+        }
+        Destroy(feed->gameObject());
+    }
+}
+
 TEST_F(FeedTest, TheFullScreenPictureShowsAtMostItsCountAndRestsItsIntervalAfterClosing) {
     AdsWL::gameWLManager.Add(FullScreen(3, 2));
     QbAds* feed = Show();
