@@ -281,12 +281,13 @@ void BuildTopBar(MapViewPresenter* p, Transform* root) {
     Button* back = L::AddKitButton("btnBack", root, "BACK", L::TopLeft, {12, -6}, {136, 48}, UiKit::Style::Sky, "icon_back", 19);
     back->isCancel(true);
     p->btnBack = back;
-    Image* purse = L::AddPanel("imgCoins", root, L::TopRight, {-10, -8}, {150, 44}, "plate_clear");
+    // The balance and free coins keep clear of the middle, where the top banner's strip may show.
+    Image* purse = L::AddPanel("imgCoins", root, L::TopRight, {-10, -8}, {114, 44}, "plate_clear");
     purse->raycastTarget(false);
-    p->txtPlayerCoin = IconFigure("coins", purse->transform(), "icon_coin", L::Centre, {0, 0}, {130, 34}, 22, L::kGold);
-    p->btnGetFree = L::AddKitButton("btnGetFree", root, "FREE", L::TopRight, {-168, -6}, {122, 48}, UiKit::Style::Go,
+    p->txtPlayerCoin = IconFigure("coins", purse->transform(), "icon_coin", L::Centre, {0, 0}, {100, 34}, 22, L::kGold);
+    p->btnGetFree = L::AddKitButton("btnGetFree", root, "FREE", L::TopRight, {-132, -6}, {100, 48}, UiKit::Style::Go,
                                     "icon_video", 18);
-    Image* burst = L::AddSprite("goldCoinsPF", root, "icon_coin", L::TopRight, {-120, -60}, {40, 40});
+    Image* burst = L::AddSprite("goldCoinsPF", root, "icon_coin", L::TopRight, {-48, -60}, {40, 40});
     burst->gameObject()->AddComponent<CoinPartic>();
     burst->gameObject()->SetActive(false);
     p->goldCoinsPF = burst->gameObject();
