@@ -138,21 +138,20 @@ Image* StatisticsPage(CarsViewPresenter* p, Transform* root) {
 
 void TopBar(CarsViewPresenter* p, Transform* root) {
     Plain("TopBar", root, L::Top, {0, 0}, {2000, 60}, {0.02f, 0.03f, 0.07f, 0.55f});
-    p->btnBack = L::AddKitButton("btnBack", root, "BACK", L::TopLeft, {10, -6}, {126, 48}, UiKit::Style::Sky, "icon_back", 18);
+    p->btnBack = L::AddKitButton("btnBack", root, "BACK", L::TopLeft, {10, -6}, {120, 48}, UiKit::Style::Sky, "icon_back", 18);
     p->btnBack->isCancel(true);
-    // The title under the bar, and the bar's right-hand widgets clear of the middle, where
-    // the top banner's strip may show.
+    // The bar's middle is left to the top banner's strip, which may show there: the title
+    // sits under the bar, free coins beside Back, the balance on the right.
     Shaded(Label("txtTitle", root, "GARAGE", L::TopLeft, {16, -L::kBannerDepth - 4}, {180, 36}, S::kTitleSize,
                  TextAnchor::MiddleLeft));
 
-    // The balance, and free coins beside it.
-    p->btnGetFree = L::AddKitButton("btnGetFree", root, "FREE", L::TopRight, {-10, -6}, {100, 48}, UiKit::Style::Go,
+    p->btnGetFree = L::AddKitButton("btnGetFree", root, "FREE", L::TopLeft, {136, -6}, {100, 48}, UiKit::Style::Go,
                                     "icon_video", 17);
-    constexpr Vector2 kPurseAt{-118, -8}, kPurseSize{114, 44};
+    constexpr Vector2 kPurseAt{-10, -8}, kPurseSize{150, 44};
     Image* purse = L::AddPanel("imgCoins", root, L::TopRight, kPurseAt, kPurseSize, "plate");
     purse->raycastTarget(false);
     CoinIcon("Coin", purse->transform(), L::Left, {6, 0}, 32);
-    p->txtPlayerCoin = Shaded(Label("txtPlayerCoin", purse->transform(), "0", L::Right, {-10, 0}, {68, 34}, 20,
+    p->txtPlayerCoin = Shaded(Label("txtPlayerCoin", purse->transform(), "0", L::Right, {-12, 0}, {104, 34}, 20,
                                     TextAnchor::MiddleRight), L::kGold);
 
     // The coin effect: a ring of coins round the balance for a moment.
