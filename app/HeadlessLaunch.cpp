@@ -15,7 +15,6 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/ProceduralPose.h"
 #include "platform/services/AnalyticsService.h"
-#include "platform/ui/UiKit.h"
 #include "sdk/consent/SdkGDPRConsentDialog.h"
 
 namespace fs = std::filesystem;
@@ -68,8 +67,7 @@ std::string HeadlessLaunch::Start(const BootOptions& o, bool drawn, const std::f
     AudioModule::Install(AudioModule::Backend::Null);
     if (!drawn) KeepClipFiles(false);   // the silent backend only times its clips
     ProceduralPose::posing(drawn);
-    Graphics::drawn(drawn);
-    UiKit::art(drawn);   // nothing drawn: no UI art is read
+    Graphics::drawn(drawn);   // nothing drawn: no art is built or read
     LaunchBoot::Install();
     if (!o.events.empty()) {
         if (std::string bad = EventsFileError(o.events); !bad.empty()) return bad;

@@ -1,5 +1,9 @@
 #include "bridge/QbAds.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "bridge/AdsWL.h"
 #include "bridge/GameQb.h"
 #include "bridge/TextureScale.h"
@@ -11,6 +15,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/ui/GUI.h"
 #include "progress/GameInterface.h"
+#include "sdk/consent/ConsentQuestion.h"
 #include "sdk/core/SDKMgr.h"
 #include "sdk/tools/MainThreadExecuter.h"
 #include "sdk/tools/SdkTools.h"
@@ -92,7 +97,8 @@ void QbAds::UpdateFullScreen(float now) {
         bSwitchPage = true;
         showingFull = -1;
     }
-    if (GameQb::gameState == GameStateQb::GAMEPLAY || !bSwitchPage) return;
+    // A consent question on screen comes first: no picture starts over it (nor counts).
+    if (GameQb::gameState == GameStateQb::GAMEPLAY || !bSwitchPage || ConsentQuestion::IsOpen()) return;
     for (size_t i = 0; i < games.size(); ++i) {
         GameWL& g = games[i];
         if (g.adtype != 1 || !g.texture) continue;
@@ -135,19 +141,34 @@ void QbAds::OnGUI() {
     }
     const GameWLManager& m = AdsWL::gameWLManager;
     UpdateFullScreen(Time::realtimeSinceStartup());
-    const bool fullUp = bShowFullAds && showingFull >= 0 && GameQb::gameState != GameStateQb::GAMEPLAY &&
+    // A picture already up when a consent question opens waits, hidden, for its answer.
+    const bool asking = ConsentQuestion::IsOpen();
+    const bool fullUp = bShowFullAds && showingFull >= 0 && GameQb::gameState != GameStateQb::GAMEPLAY && !asking &&
                         m.gameWLS[static_cast<size_t>(showingFull)].texture;
 
-    Vector2 row = RowStart(m);
-    float x = row.x * xScale, y = row.y * yScale;
+    // The row of this state: its pictures side by side from the catalogue's start.
+    std::vector<std::pair<const GameWL*, std::shared_ptr<Texture2D>>> shown;
     space = 5 * xScale;
+    float rowW = 0, rowH = 0;
     for (const GameWL& g : m.gameWLS) {
         if (g.adtype != 0 || !ShownHere(g)) continue;
         const std::shared_ptr<Texture2D>& picture = g.texture ? g.texture : gameImgScaled;
         if (!picture) continue;
+        rowW += (shown.empty() ? 0 : space) + static_cast<float>(picture->width());
+        rowH = std::max(rowH, static_cast<float>(picture->height()));
+        shown.emplace_back(&g, picture);
+    }
+    // The positions are made for an 800-wide screen and scaled by its width, so on a screen
+    // less tall for its width a row near the bottom would run off it: the row is moved in
+    // just far enough to show whole (from the top left when it is larger than the screen).
+    const Vector2 start = RowStart(m);
+    const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+    float x = std::max(0.0f, std::min(start.x * xScale, sw - rowW));
+    const float y = std::max(0.0f, std::min(start.y * yScale, sh - rowH));
+    for (const auto& [g, picture] : shown) {
         const float w = static_cast<float>(picture->width()), h = static_cast<float>(picture->height());
-        // Under a full-screen picture the row is drawn but not pressed.
-        if (GUI::Button(Rect(x, y, w, h), picture, Plain()) && !fullUp) Open(g.package);
+        // Under a full-screen picture or a consent question the row is drawn but not pressed.
+        if (GUI::Button(Rect(x, y, w, h), picture, Plain()) && !fullUp && !asking) Open(g->package);
         x += w + space;
     }
     if (fullUp) DrawFullScreen(m.gameWLS[static_cast<size_t>(showingFull)]);

@@ -2,8 +2,9 @@
 // The legacy promotion feed on screen: a scene component that draws the feed's games in
 // the immediate-mode GUI pass — a row of picture buttons for the current game state, and
 // now and then a full-screen picture with a close button (never during GAMEPLAY, at most
-// `showcount` times a process, `showinterval` seconds after the last was closed).
-// Pressing a game opens its web address, or its store page.
+// `showcount` times a process, `showinterval` seconds after the last was closed, and
+// never over a consent question). A row is always drawn whole on the screen. Pressing a
+// game opens its web address, or its store page.
 #include <memory>
 #include <string>
 

@@ -24,6 +24,13 @@ class ScreenLayout {
 public:
     // The phone screen the layouts are drawn for; canvases scale it to the window.
     static constexpr Vector2 kReferenceResolution{854, 480};
+    // The top banner's strip (320 × 50 units at 854 × 480) may show over the middle of the
+    // top edge. On the screen shapes the layouts are drawn for it reaches at most 58 units
+    // down and 185 either side of the centre (on a 4:3 screen; 800 × 480 and 21:9 come
+    // close). Titles start below kBannerDepth; the top row's widgets keep out of the band
+    // kBannerHalfWidth either side of the centre.
+    static constexpr float kBannerDepth = 62;
+    static constexpr float kBannerHalfWidth = 190;
 
     // Anchor points on the parent's rectangle.
     static constexpr Vector2 BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};

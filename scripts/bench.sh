@@ -5,8 +5,8 @@
 #     simulated seconds per wall second on one core, and its peak resident memory (measured
 #     from outside, so the run's JSON keeps its shape)
 #   - the window build under Xvfb: launch to first presented frame, and frames per second
-#     at 1280×720 in "Play0" and in the heaviest map, Night City ("Play2"), with llvmpipe
-#     on two cores
+#     at 1280×720 in "Play0", in the heaviest map, Night City ("Play2"), and in the garage
+#     (its lit studio and turning car), with llvmpipe on two cores
 # Usage: scripts/bench.sh [BUILD_DIR]   (default build/release)
 set -euo pipefail
 build=${1:-build/release}
@@ -146,12 +146,13 @@ else
   echo "  the window presented no frame: launch time not measured"
 fi
 
-# Frame rate in a run scene with software rendering on two cores: 1200 frames without
+# Frame rate with software rendering on two cores: 1200 frames without
 # vsync or frame cap, the autopilot driving through traffic (the fly-in and countdown are
 # only the first seconds of them); the window logs the mean interval between presents
 # after the first. The median of three runs, as one run on a shared machine can be thrown
-# by a neighbour. Night City ("Play2", the police car, lamps and towers) is the heaviest map.
-for scene in Play0 Play2; do
+# by a neighbour. Night City ("Play2", the police car, lamps and towers) is the heaviest map;
+# the garage draws its studio, the turning car and the menus' panels.
+for scene in Play0 Play2 Garage; do
   rates=()
   for _ in 1 2 3; do
     LP_NUM_THREADS=2 "${two_cores[@]}" "$sim" --scene "$scene" --width 1280 --height 720 --uncapped --autopilot --mute \

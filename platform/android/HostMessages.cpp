@@ -43,12 +43,11 @@ void HostMessages::Send(const std::string& objectName, const std::string& method
 }
 
 void HostMessages::Deliver() {
+    std::unique_lock g(M().lock);
+    if (M().queue.empty()) return;   // the usual frame (a std::deque allocates even empty)
     std::deque<Message> due;
-    {
-        std::lock_guard g(M().lock);
-        if (M().queue.empty()) return;   // the usual frame: not even an empty queue is made
-        due.swap(M().queue);
-    }
+    due.swap(M().queue);
+    g.unlock();
     for (const Message& m : due) {
         bool delivered = false;
         auto listeners = M().listeners;   // a handler may add listeners

@@ -12,6 +12,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DefaultControls.h"
@@ -86,16 +87,18 @@ bool Sliced(const std::shared_ptr<Sprite>& s) {
 }
 }  // namespace
 
+bool UiKit::art() { return Graphics::drawn(); }
+
 void UiKit::Prefetch() {
     Kit& kit = TheKit();
-    if (!art_ || kit.loaded || kit.prefetched.valid()) return;
+    if (!art() || kit.loaded || kit.prefetched.valid()) return;
     // Resolved here: the search paths belong to the main thread.
     if (const auto png = Resources::Resolve("UI/kit.png"))
         kit.prefetched = std::async(std::launch::async, [path = *png] { return ReadPicture(path); });
 }
 
 std::shared_ptr<Sprite> UiKit::Get(const std::string& name) {
-    if (!art_) return nullptr;
+    if (!art()) return nullptr;
     Kit& kit = TheKit();
     if (!kit.loaded) Load(kit);
     if (auto it = kit.sprites.find(name); it != kit.sprites.end()) return it->second;
@@ -116,7 +119,7 @@ void UiKit::StyleLabel(Text* txt) {
     if (!txt) return;
     txt->fontStyle(FontStyle::Bold);
     txt->color(Color::white());
-    if (art_ && !txt->GetComponent<Shadow>()) {   // only there to be seen
+    if (art() && !txt->GetComponent<Shadow>()) {   // only there to be seen
         auto* shadow = txt->gameObject()->AddComponent<Shadow>();
         shadow->effectColor({0.05f, 0.08f, 0.16f, 0.6f});
         shadow->effectDistance({1.5f, -1.5f});

@@ -15,8 +15,8 @@
 // coin, star, trophy), dial, dial_needle, dial_hub, ring_track, ring_fill, wheel,
 // count_<3|2|1|go>, spinner, coin_burst, unlock_rays, sparkle (docs/art-direction.md).
 //
-// A run that draws nothing turns the art off: then no picture is read, every sprite is null
-// and the widgets keep their layout, names and behaviour.
+// In a run that draws nothing (Graphics::drawn off) the art is off: then no picture is read,
+// every sprite is null and the widgets keep their layout, names and behaviour.
 #include <memory>
 #include <string>
 
@@ -36,9 +36,8 @@ public:
     // The sprite of that name (sliced ones carry their border), or null when the art is off
     // or the name is not in the kit (logged once per name).
     static std::shared_ptr<Sprite> Get(const std::string& name);
-    // On by default; off before any screen is built for a run that draws nothing.
-    static void art(bool on) { art_ = on; }
-    static bool art() { return art_; }
+    // Whether the kit's pictures are used: exactly when this process draws (Graphics::drawn).
+    static bool art();
     // Starts reading and decoding the kit's picture on a thread of its own, so a launch that
     // opens its window meanwhile finds it ready; the first Get waits for it. Nothing when the
     // art is off or the kit is already read.
@@ -57,7 +56,4 @@ public:
                           const std::string& name = "Icon");
     // Bold white with a dark drop shadow: readable on the road and on every button colour.
     static void StyleLabel(Text* txt);
-
-private:
-    static inline bool art_ = true;
 };

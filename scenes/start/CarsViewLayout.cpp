@@ -138,21 +138,24 @@ Image* StatisticsPage(CarsViewPresenter* p, Transform* root) {
 
 void TopBar(CarsViewPresenter* p, Transform* root) {
     Plain("TopBar", root, L::Top, {0, 0}, {2000, 60}, {0.02f, 0.03f, 0.07f, 0.55f});
-    p->btnBack = L::AddKitButton("btnBack", root, "BACK", L::TopLeft, {10, -6}, {126, 48}, UiKit::Style::Sky, "icon_back", 18);
+    p->btnBack = L::AddKitButton("btnBack", root, "BACK", L::TopLeft, {10, -6}, {120, 48}, UiKit::Style::Sky, "icon_back", 18);
     p->btnBack->isCancel(true);
-    Shaded(Label("txtTitle", root, "GARAGE", L::TopLeft, {150, -9}, {200, 40}, S::kTitleSize, TextAnchor::MiddleLeft));
+    // The bar's middle is left to the top banner's strip, which may show there: the title
+    // sits under the bar, free coins beside Back, the balance on the right.
+    Shaded(Label("txtTitle", root, "GARAGE", L::TopLeft, {16, -L::kBannerDepth - 4}, {180, 36}, S::kTitleSize,
+                 TextAnchor::MiddleLeft));
 
-    // The balance, and free coins beside it.
-    p->btnGetFree = L::AddKitButton("btnGetFree", root, "FREE", L::TopRight, {-10, -6}, {112, 48}, UiKit::Style::Go,
+    p->btnGetFree = L::AddKitButton("btnGetFree", root, "FREE", L::TopLeft, {136, -6}, {100, 48}, UiKit::Style::Go,
                                     "icon_video", 17);
-    Image* purse = L::AddPanel("imgCoins", root, L::TopRight, {-128, -8}, {150, 44}, "plate");
+    constexpr Vector2 kPurseAt{-10, -8}, kPurseSize{150, 44};
+    Image* purse = L::AddPanel("imgCoins", root, L::TopRight, kPurseAt, kPurseSize, "plate");
     purse->raycastTarget(false);
     CoinIcon("Coin", purse->transform(), L::Left, {6, 0}, 32);
     p->txtPlayerCoin = Shaded(Label("txtPlayerCoin", purse->transform(), "0", L::Right, {-12, 0}, {104, 34}, 20,
                                     TextAnchor::MiddleRight), L::kGold);
 
     // The coin effect: a ring of coins round the balance for a moment.
-    RectTransform* burst = L::Place(DefaultControls::CreateObject("goldCoinsPF", root), L::TopRight, {-128, -8}, {150, 44});
+    RectTransform* burst = L::Place(DefaultControls::CreateObject("goldCoinsPF", root), L::TopRight, kPurseAt, kPurseSize);
     const Vector2 spots[] = {{-70, 14}, {-40, 24}, {-10, 18}, {22, 26}, {52, 12}, {-58, -16}, {-20, -22}, {30, -18}, {66, -10}};
     for (int i = 0; i < static_cast<int>(std::size(spots)); ++i)
         CoinIcon("Coin" + std::to_string(i), burst->transform(), L::Centre, spots[i], 12.0f + static_cast<float>(i % 3) * 3);

@@ -278,15 +278,17 @@ void BuildTopBar(MapViewPresenter* p, Transform* root) {
     L::AddImage("imgBar", root, L::Top, {0, 0}, {2000, 56}, S::kBar)->raycastTarget(false);
     p->txtBiaoTi = L::AddText("txtBiaoTi", root, "MAP SELECTION", L::Top, {0, -66}, {420, 44}, 30);
     UiKit::StyleLabel(p->txtBiaoTi.get());
-    Button* back = L::AddKitButton("btnBack", root, "BACK", L::TopLeft, {12, -6}, {136, 48}, UiKit::Style::Sky, "icon_back", 19);
+    // The bar's middle is left to the top banner's strip, which may show there: free coins
+    // beside Back, the balance on the right.
+    Button* back = L::AddKitButton("btnBack", root, "BACK", L::TopLeft, {12, -6}, {120, 48}, UiKit::Style::Sky, "icon_back", 19);
     back->isCancel(true);
     p->btnBack = back;
     Image* purse = L::AddPanel("imgCoins", root, L::TopRight, {-10, -8}, {150, 44}, "plate_clear");
     purse->raycastTarget(false);
     p->txtPlayerCoin = IconFigure("coins", purse->transform(), "icon_coin", L::Centre, {0, 0}, {130, 34}, 22, L::kGold);
-    p->btnGetFree = L::AddKitButton("btnGetFree", root, "FREE", L::TopRight, {-168, -6}, {122, 48}, UiKit::Style::Go,
-                                    "icon_video", 18);
-    Image* burst = L::AddSprite("goldCoinsPF", root, "icon_coin", L::TopRight, {-120, -60}, {40, 40});
+    p->btnGetFree = L::AddKitButton("btnGetFree", root, "FREE", L::TopLeft, {138, -6}, {98, 48}, UiKit::Style::Go,
+                                    "icon_video", 17);
+    Image* burst = L::AddSprite("goldCoinsPF", root, "icon_coin", L::TopRight, {-60, -60}, {40, 40});
     burst->gameObject()->AddComponent<CoinPartic>();
     burst->gameObject()->SetActive(false);
     p->goldCoinsPF = burst->gameObject();

@@ -1,6 +1,7 @@
 #include "scenes/start/MenuScene.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -19,6 +20,17 @@
 #include "screens/menu/SignRewards.h"
 #include "screens/UiSound.h"
 #include "screens/anim/UIAnimation.h"
+#include "sdk/consent/ConsentQuestion.h"
+
+namespace {
+// The promotion panel opens with the menu, but never over a consent question (a first
+// launch asks one at once): it waits for the answer, and its count of shows with it.
+Routine ShowPromotion(Ref<PopularizeViewPresenter> promotion) {
+    auto answered = WaitUntil([] { return !ConsentQuestion::IsOpen(); });
+    co_await answered;
+    if (promotion) promotion->ShowPanel();
+}
+}  // namespace
 
 namespace MenuScene {
 void Build() {
@@ -56,9 +68,14 @@ void Build() {
             UiSound::Play("ButtonClick");
             if (settings) settings->ShowSeting();
         });
-    menu->onOpened = [sign = Ref<Sign>(sign), promotion = Ref<PopularizeViewPresenter>(promotion)] {
+    menu->onOpened = [menu = Ref<MenuViewPresenter>(menu), sign = Ref<Sign>(sign),
+                      promotion = Ref<PopularizeViewPresenter>(promotion)] {
         if (sign) sign->Init();
-        if (promotion) promotion->ShowPanel();
+        if (!promotion) return;
+        if (!ConsentQuestion::IsOpen())
+            promotion->ShowPanel();
+        else if (menu)
+            menu->StartCoroutine(ShowPromotion(promotion));
     };
 }
 }  // namespace MenuScene

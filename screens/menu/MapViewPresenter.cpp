@@ -281,6 +281,8 @@ void MapViewPresenter::OnBtnBackClick() {
 }
 
 void MapViewPresenter::OnBtnPlayClick() {
+    if (playPending_) return;   // one run per press: the first one's interstitial or fade is under way
+    playPending_ = true;
     UiSound::Play(MusicName::PlayClick);
     if (btnGetFree) btnGetFree->interactable(false);
     if (btnBack) btnBack->interactable(false);

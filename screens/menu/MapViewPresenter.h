@@ -104,4 +104,8 @@ private:
     static void Highlight(Image* highlight, const std::array<Button*, kTiles>& tiles, int32_t index);
     // Map `i` is open now: it becomes the current map and its lock opens.
     void OpenMap(int32_t i);
+
+    // Play was pressed and its run is on its way (an interstitial, the fade, the loader):
+    // further presses do nothing. Like Back and Free, it stays so until the scene changes.
+    bool playPending_ = false;
 };

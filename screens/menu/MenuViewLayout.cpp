@@ -15,14 +15,15 @@ using Style = UiKit::Style;
 namespace M = MenuLayout;
 
 void AddTitle(Transform* root) {
-    Text* title = L::AddText("txtTitle", root, "RUSHLANE", L::Top, {0, -48}, {760, 110}, 84, TextAnchor::MiddleCenter,
-                             L::kGold);
+    // Below the top banner's strip.
+    Text* title = L::AddText("txtTitle", root, "RUSHLANE", L::Top, {0, -L::kBannerDepth}, {760, 100}, 84,
+                             TextAnchor::MiddleCenter, L::kGold);
     title->fontStyle(FontStyle::Bold);
     M::Outline(title, 3);
     auto* drop = title->gameObject()->AddComponent<Shadow>();
     drop->effectColor({0.55f, 0.1f, 0.25f, 0.9f});
     drop->effectDistance({5, -6});
-    Text* tag = L::AddText("txtTagline", root, "E N D L E S S   T R A F F I C", L::Top, {0, -152}, {600, 30},
+    Text* tag = L::AddText("txtTagline", root, "E N D L E S S   T R A F F I C", L::Top, {0, -164}, {600, 30},
                            M::kBodySize + 2, TextAnchor::MiddleCenter, Color::white());
     tag->fontStyle(FontStyle::Bold);
     M::Outline(tag, 1.5f);

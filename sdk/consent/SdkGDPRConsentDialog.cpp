@@ -16,6 +16,7 @@
 #include "platform/web/WebAddress.h"
 #include "platform/web/WebRequest.h"
 #include "sdk/consent/ConsentDialogLayout.h"
+#include "sdk/consent/ConsentQuestion.h"
 #include "sdk/consent/ConsentSettings.h"
 
 namespace {
@@ -148,6 +149,7 @@ SdkGDPRConsentDialog* SdkGDPRConsentDialog::Show(const std::vector<std::string>&
         }
     }
     Ref<SdkGDPRConsentDialog> self(dialog);
+    ConsentQuestion::Asked([self] { return self && !self->m_Closed; });
     for (Button* b : {dialog->m_BtnClose.get(), dialog->m_BtnClose2.get()})
         if (b) b->onClick.AddListener([self] {
                 if (self) self->Close();

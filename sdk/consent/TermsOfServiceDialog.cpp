@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "sdk/consent/ConsentDialogLayout.h"
+#include "sdk/consent/ConsentQuestion.h"
 
 std::function<void()> TermsOfServiceDialog::m_CloseAction;
 
@@ -83,6 +84,7 @@ TermsOfServiceDialog* TermsOfServiceDialog::Show(const std::string& url1, const 
         dialog->m_PrivacyPolicy->url(url2);
     }
     Ref<TermsOfServiceDialog> self(dialog);
+    ConsentQuestion::Asked([self] { return self && !self->m_Closed; });
     if (dialog->m_BtnClose) dialog->m_BtnClose->onClick.AddListener([self] {
             if (self) self->Close();
         });

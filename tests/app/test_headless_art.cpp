@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/SimRunner.h"
+#include "platform/render/Graphics.h"
 #include "platform/audio/ClipDecoder.h"
 #include "platform/core/Engine.h"
 #include "platform/render/MeshRenderer.h"
@@ -59,9 +60,9 @@ TEST(HeadlessRun, PaintsNoPlatesWithTheArtOff) {
     };
     for (const auto& [name, paint] : painters) {
         SCOPED_TRACE(name);
-        UiKit::art(false);
+        Graphics::drawn(false);
         EXPECT_EQ(paint(), nullptr);
-        UiKit::art(true);
+        Graphics::drawn(true);
         EXPECT_NE(paint(), nullptr);
     }
 }

@@ -18,6 +18,8 @@
 #include "platform/render/Texture2D.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GUI.h"
+#include "sdk/consent/SdkGDPRConsentDialog.h"
+#include "sdk/consent/TermsOfServiceDialog.h"
 #include "tests/sdk/support/SdkTest.h"
 
 namespace {
@@ -271,6 +273,38 @@ TEST_F(FeedTest, ButtonsRunAlongTheRowOfTheStateWithThePlaceholderForMissingPict
     EXPECT_NE(opened.back().find("id=com.a"), std::string::npos) << opened.back();
 }
 
+TEST_F(FeedTest, ARowNearTheEdgeOfAScreenOfAnotherShapeIsMovedInToShowWhole) {
+    // Positions are made for 800 × 480 and scaled by the width: (10, 410) at 1280 × 720 is
+    // (16, 656), where buttons 96 high would be cut off at the bottom. A row that fits stays.
+    struct Case {
+        int w, h;
+        Vector2 start;
+        std::vector<Rect> drawn;
+    };
+    for (const Case& c : {Case{1280, 720, {10, 410}, {{16, 624, 96, 96}, {120, 624, 96, 96}}},
+                          Case{854, 480, {10, 410}, {{10.675f, 416, 64, 64}, {80.0125f, 416, 64, 64}}},
+                          Case{1280, 720, {700, -20}, {{1080, 0, 96, 96}, {1184, 0, 96, 96}}},
+                          Case{800, 480, {10, 400}, {{10, 400, 60, 60}, {75, 400, 60, 60}}}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        AdsWL::Reset();
+        AdsWL::gameWLManager.storeShowPos = c.start;
+        AdsWL::gameWLManager.Add(Game("com.a", [](GameWL& g) { g.bStoreShow = true; }));
+        AdsWL::gameWLManager.Add(Game("com.b", [](GameWL& g) { g.bStoreShow = true; }));
+        Screen::SetSize(c.w, c.h);
+        GameQb::gameState = GameStateQb::MORE;   // the more-games panel is open
+        QbAds* feed = Show();
+        driver.Step();
+        const std::vector<Rect> drawn = Drawn();
+        ASSERT_EQ(drawn.size(), c.drawn.size());
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_NEAR(drawn[i].x, c.drawn[i].x, 0.01f) << i;
+            EXPECT_NEAR(drawn[i].y, c.drawn[i].y, 0.01f) << i;
+            EXPECT_EQ(drawn[i].width, c.drawn[i].width) << i;
+        }
+        Destroy(feed->gameObject());
+    }
+}
+
 TEST_F(FeedTest, TheFullScreenPictureShowsAtMostItsCountAndRestsItsIntervalAfterClosing) {
     AdsWL::gameWLManager.Add(FullScreen(3, 2));
     QbAds* feed = Show();
@@ -298,6 +332,37 @@ TEST_F(FeedTest, TheFullScreenPictureShowsAtMostItsCountAndRestsItsIntervalAfter
     StepSeconds(20);
     EXPECT_FALSE(feed->bShowFullAds);
     EXPECT_EQ(g.hasShowCount, 2);
+}
+
+TEST_F(FeedTest, AConsentQuestionComesFirstAndThePictureFollowsItsAnswerCountedOnce) {
+    AdsWL::gameWLManager.Add(FullScreen(3, 2));
+    Ref<SdkGDPRConsentDialog> consent(SdkGDPRConsentDialog::Show({"https://p.example.com"}, nullptr));
+    ASSERT_TRUE(consent);
+    QbAds* feed = Show();
+    const GameWL& g = AdsWL::gameWLManager.gameWLS[0];
+    const std::vector<Rect> picture{{200, 90, 400, 300}, {555, 90, 45, 46}};
+    StepSeconds(5);
+    EXPECT_FALSE(feed->bShowFullAds);
+    EXPECT_EQ(g.hasShowCount, 0);
+    EXPECT_TRUE(Drawn().empty());
+
+    consent->Close();
+    driver.Step();
+    ASSERT_TRUE(feed->bShowFullAds);
+    EXPECT_EQ(g.hasShowCount, 1);
+    EXPECT_EQ(Drawn(), picture);
+
+    // A question that opens over the picture hides it until answered; it is not counted again.
+    Ref<TermsOfServiceDialog> terms(TermsOfServiceDialog::Show("https://t.example.com", "https://p.example.com", nullptr));
+    ASSERT_TRUE(terms);
+    StepSeconds(1);
+    EXPECT_TRUE(Drawn().empty());
+    Press(300, 200);
+    EXPECT_TRUE(opened.empty()) << "a hidden picture is not pressed";
+    terms->Close();
+    driver.Step();
+    EXPECT_EQ(Drawn(), picture);
+    EXPECT_EQ(g.hasShowCount, 1);
 }
 
 struct Opening {

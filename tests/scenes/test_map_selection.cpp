@@ -113,6 +113,28 @@ TEST_F(MapViewTest, TheFirstPlayOfAnInstallationSkipsTheInterstitialAndEveryLate
     }
 }
 
+TEST_F(MapViewTest, PlayPressedAgainWhileItsRunIsOnItsWayDoesNothing) {
+    // A first run (no interstitial, straight to the fade) and a later one (behind it).
+    for (bool played : {false, true}) {
+        SCOPED_TRACE(played ? "behind an interstitial" : "first run");
+        if (played) EnterGarage();
+        Tap(panel->btnNext);
+        driver.RunFor(0.5);
+        FeedTap(panel->btnPlay->gameObject());
+        FeedTap(panel->btnPlay->gameObject());
+        driver.Step();
+        Tap(panel->btnPlay);
+        EXPECT_EQ(manager->interstitial.shown, played ? 1 : 0);
+        if (played) {
+            manager->interstitial.next();
+            driver.Step(2);
+        }
+        EXPECT_TRUE(Shown(panel->load.get()));
+        Tap(panel->btnPlay);
+        EXPECT_EQ(manager->interstitial.shown, played ? 1 : 0) << "nor once the loader is up";
+    }
+}
+
 TEST_F(MapViewTest, TheLoaderFillsOnePercentAFrameThenTheChosenMapsRunSceneStarts) {
     Tap(panel->btnMap3);
     ASSERT_EQ(MapManager::Instance->currentMap->Id(), 3);

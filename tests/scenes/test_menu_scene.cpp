@@ -24,6 +24,8 @@
 #include "screens/menu/SignRewards.h"
 #include "scenes/start/GarageScene.h"
 #include "scenes/start/StartScene.h"
+#include "run/controller/GameMgr.h"
+#include "sdk/consent/ConsentQuestion.h"
 #include "sdk/consent/SdkGDPRConsentDialog.h"
 #include "tests/scenes/SceneTest.h"
 
@@ -36,15 +38,19 @@ protected:
         SceneTest::TearDown();
     }
 
-    // A plain launch up to the menu, the consent answered and the promotion closed.
-    void OpenMenu() {
+    // A plain launch, its consent question answered at once unless told otherwise.
+    void Launch(ConsentAutoAnswer answer = ConsentAutoAnswer::Accept) {
         booted = true;
         DesktopHost::Install();
         ASSERT_FALSE(SimulatedAdNetwork::ConfigureHeadless("fill=1,latency=0.5,user=watch").has_value());
-        SdkGDPRConsentDialog::AutoAnswer(ConsentAutoAnswer::Accept);
+        SdkGDPRConsentDialog::AutoAnswer(answer);
         SceneManager::LoadSceneNow(kStartScene);
         driver.Step();
         ASSERT_NE(Menu(), nullptr);
+    }
+    // A plain launch up to the menu, the consent answered and the promotion closed.
+    void OpenMenu() {
+        ASSERT_NO_FATAL_FAILURE(Launch());
         if (auto* promo = PanelBase<PopularizeViewPresenter>::Instance.get(); promo && promo->UIRoot->activeSelf())
             Tap(promo->btnClose.get());
         ASSERT_TRUE(driver.RunUntil([] { return Navigation::IsNavigable(Menu()->btnPlay.get()); }, 10 * kFps));
@@ -97,6 +103,22 @@ TEST_F(MenuSceneTest, APlainLaunchStopsAtTheMenuAndPlayLoadsTheGarageBehindTheOv
     EXPECT_EQ(menu->operation->sceneName(), kGarageScene);
     ASSERT_TRUE(driver.RunUntil([] { return SceneManager::activeSceneName() == kGarageScene; }, 3 * kFps));
     EXPECT_TRUE(GameContext::gameContext);
+}
+
+TEST_F(MenuSceneTest, AFirstLaunchAsksForConsentAloneAndThePromotionFollowsTheAnswerOnce) {
+    ASSERT_NO_FATAL_FAILURE(Launch(ConsentAutoAnswer::None));
+    auto* promo = PanelBase<PopularizeViewPresenter>::Instance.get();
+    ASSERT_NE(promo, nullptr);
+    ASSERT_TRUE(ConsentQuestion::IsOpen()) << "a fresh profile is asked at once";
+    driver.RunFor(3.0);
+    EXPECT_FALSE(promo->UIRoot->activeSelf()) << "nothing opens over the question";
+    EXPECT_EQ(GameMgr::Instance->tgcount, 0) << "nor counts as shown";
+
+    PressKey(KeyCode::Return);   // the dialog opens with its answer selected
+    ASSERT_FALSE(ConsentQuestion::IsOpen());
+    EXPECT_TRUE(promo->UIRoot->activeSelf());
+    driver.RunFor(1.0);
+    EXPECT_EQ(GameMgr::Instance->tgcount, 1) << "shown once, as the menu's opening shows it";
 }
 
 TEST_F(MenuSceneTest, TheBackKeyAsksWhetherToQuitAndYesQuits) {

@@ -51,6 +51,9 @@ struct FeedAd {
     std::string name, package, img, filename;
 };
 
+// The buttons show on the menu (under its SETTINGS button) and around a run. In the
+// store and exit states the more-games panel is open over the menu and would be covered,
+// so there they stay hidden.
 std::string FeedXml(int id, const std::vector<FeedAd>& ads, const std::string& extra) {
     std::string xml = "<game><id>" + std::to_string(id) +
                       "</id><MenuShowPos>16, 130</MenuShowPos><StoreShowPos>10, 410</StoreShowPos>"
@@ -58,8 +61,8 @@ std::string FeedXml(int id, const std::vector<FeedAd>& ads, const std::string& e
     for (const FeedAd& a : ads) {
         xml += "<ad><adtype>" + std::to_string(a.adtype) + "</adtype><name>" + a.name + "</name><package>" + a.package +
                "</package><img>" + a.img + "</img><filename>" + a.filename +
-               "</filename><MenuShow>true</MenuShow><StoreShow>true</StoreShow><PlayShow>true</PlayShow>"
-               "<ExitShow>true</ExitShow><showinterval>180</showinterval><showcount>2</showcount></ad>";
+               "</filename><MenuShow>true</MenuShow><StoreShow>false</StoreShow><PlayShow>true</PlayShow>"
+               "<ExitShow>false</ExitShow><showinterval>180</showinterval><showcount>2</showcount></ad>";
     }
     return xml + extra + "</ads></game>";
 }

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "platform/render/Graphics.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
@@ -24,7 +25,7 @@ protected:
         ASSERT_TRUE(UiKit::Get("panel")) << "the kit is built";
     }
     void TearDown() override {
-        UiKit::art(true);
+        Graphics::drawn(true);
         UiTest::TearDown();
     }
     Canvas* canvas = nullptr;
@@ -79,7 +80,7 @@ TEST_F(UiKitTest, AKitButtonSwapsFourDistinctPicturesAndCarriesItsIconBesideItsL
 }
 
 TEST_F(UiKitTest, WithTheArtOffNothingIsReadAndWidgetsKeepTheirShape) {
-    UiKit::art(false);
+    Graphics::drawn(false);
     EXPECT_EQ(UiKit::Get("panel"), nullptr);
     Button* b = DefaultControls::CreateButton("b", canvas->transform(), "GO", {200, 60}, 20);
     UiKit::SkinButton(b, UiKit::Style::Amber, "icon_play");
