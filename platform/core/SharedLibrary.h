@@ -13,4 +13,18 @@ bool Bind(void* lib, const char* name, Fn& fn) {
     fn = reinterpret_cast<Fn>(Symbol(lib, name));
     return fn != nullptr;
 }
+
+// A library's table of functions, as its opening left it: usable only when `ok`.
+template <class Api>
+struct Bound {
+    Api api{};
+    bool ok = false;
+    std::string error;   // why not, when not ok
+
+    // The table, or null with the reason in `why` (when given).
+    const Api* Get(const char** why) const {
+        if (why) *why = ok ? nullptr : error.c_str();
+        return ok ? &api : nullptr;
+    }
+};
 }  // namespace SharedLibrary

@@ -5,11 +5,7 @@
 #include "platform/core/SharedLibrary.h"
 
 namespace {
-struct Loaded {
-    SdlLibrary api{};
-    bool ok = false;
-    std::string error;
-};
+using Loaded = SharedLibrary::Bound<SdlLibrary>;
 
 Loaded Open() {
     Loaded l;
@@ -32,6 +28,5 @@ Loaded Open() {
 
 const SdlLibrary* SdlLibrary::Get(const char** error) {
     static const Loaded loaded = Open();
-    if (error) *error = loaded.ok ? nullptr : loaded.error.c_str();
-    return loaded.ok ? &loaded.api : nullptr;
+    return loaded.Get(error);
 }

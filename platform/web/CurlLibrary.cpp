@@ -5,11 +5,7 @@
 #include "platform/core/SharedLibrary.h"
 
 namespace {
-struct Loaded {
-    CurlLibrary api{};
-    bool ok = false;
-    std::string error;
-};
+using Loaded = SharedLibrary::Bound<CurlLibrary>;
 
 using SharedLibrary::Bind;
 
@@ -44,6 +40,5 @@ Loaded Open() {
 
 const CurlLibrary* CurlLibrary::Get(const char** error) {
     static const Loaded loaded = Open();
-    if (error) *error = loaded.ok ? nullptr : loaded.error.c_str();
-    return loaded.ok ? &loaded.api : nullptr;
+    return loaded.Get(error);
 }
