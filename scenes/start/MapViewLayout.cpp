@@ -285,7 +285,8 @@ void BuildTopBar(MapViewPresenter* p, Transform* root) {
     p->btnBack = back;
     Image* purse = L::AddPanel("imgCoins", root, L::TopRight, {-10, -8}, {150, 44}, "plate_clear");
     purse->raycastTarget(false);
-    p->txtPlayerCoin = IconFigure("coins", purse->transform(), "icon_coin", L::Centre, {0, 0}, {130, 34}, 22, L::kGold);
+    // As wide and as large as the garage's: seven figures show whole.
+    p->txtPlayerCoin = IconFigure("coins", purse->transform(), "icon_coin", L::Centre, {0, 0}, {140, 34}, 20, L::kGold);
     p->btnGetFree = L::AddKitButton("btnGetFree", root, "FREE", L::TopLeft, {138, -6}, {98, 48}, UiKit::Style::Go,
                                     "icon_video", 17);
     Image* burst = L::AddSprite("goldCoinsPF", root, "icon_coin", L::TopRight, {-60, -60}, {40, 40});

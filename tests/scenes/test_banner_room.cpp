@@ -15,6 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "scenes/start/CarsViewLayout.h"
 #include "scenes/start/GarageSet.h"
 #include "scenes/start/MapViewLayout.h"
@@ -77,6 +78,27 @@ TEST_F(BannerRoomTest, TitlesAndTheTopRowSitClearOfTheTopBannerOnEveryScreenShap
                 EXPECT_FALSE(ScreenRect(widget).Overlaps(banner)) << path << " at " << w << "x" << h;
             }
         }
+        Destroy(canvas->gameObject());
+        driver.Step();
+    }
+}
+
+// The balance at the top right shows every digit of a seven-figure purse on both pages
+// (the map page's once wrapped "1234567" and showed "12345").
+TEST_F(BannerRoomTest, ASevenFigureBalanceShowsWholeOnTheGarageAndTheMapPage) {
+    const std::pair<const char*, std::function<Ref<Text>(Transform*)>> pages[] = {
+        {"garage", [](Transform* c) { return CarsViewLayout::Build(c, GarageSet::Build())->txtPlayerCoin; }},
+        {"map page", [](Transform* c) { return MapViewLayout::Build(c)->txtPlayerCoin; }},
+    };
+    for (const auto& [name, build] : pages) {
+        SCOPED_TRACE(name);
+        Canvas* canvas = ScreenLayout::CreateCanvas("Canvas");
+        Text* balance = build(canvas->transform()).get();
+        ASSERT_NE(balance, nullptr);
+        balance->text("1234567");
+        driver.Step();
+        Canvas::ForceUpdateCanvases();
+        EXPECT_LE(balance->preferredWidth(), balance->GetComponent<RectTransform>()->rect().width);
         Destroy(canvas->gameObject());
         driver.Step();
     }
