@@ -1,9 +1,7 @@
 #include "platform/ui/UiKit.h"
 
 #include <algorithm>
-#include <fstream>
 #include <future>
-#include <iterator>
 #include <map>
 #include <set>
 
@@ -34,9 +32,8 @@ struct Kit {
 
 // Null when the file is missing or is not a picture.
 std::shared_ptr<Texture2D> ReadPicture(const std::filesystem::path& png) {
-    std::ifstream in(png, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return bytes.empty() ? nullptr : Texture2D::FromBytes(bytes);
+    const auto bytes = Resources::ReadWhole(png);
+    return bytes && !bytes->empty() ? Texture2D::FromBytes(*bytes) : nullptr;
 }
 
 Kit& TheKit() {
